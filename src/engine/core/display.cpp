@@ -1,0 +1,8 @@
+#include "engine/core/display.h"
+
+namespace engine {
+Display& display() {
+  static Display d;
+  return d;
+}
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+// The display the game draws to: a window, an offscreen surface, or nothing at all.
+
+namespace engine {
+
+struct Display {
+  int width = 1280;  ///< Drawable pixels.
+  int height = 720;
+  float dpi = 96.0f;
+  bool has_window = false;  ///< False for the dedicated server and for tests without a display.
+  bool has_gl = false;
+  bool focused = true;
+  bool quit_requested = false;
+};
+
+Display& display();
+
+}  // namespace engine
