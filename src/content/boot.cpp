@@ -1,0 +1,49 @@
+#include "content/boot.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "content/scenes/scene_list.h"
+#include "engine/core/log.h"
+#include "engine/scene/scene_manager.h"
+
+namespace content {
+
+namespace {
+bool g_booted = false;
+
+bool read_config(const std::string& path, nlohmann::json& out, std::string& error) {
+  std::ifstream in(path);
+  if (!in) {
+    error = "cannot read the configuration " + path;
+    return false;
+  }
+  try {
+    out = nlohmann::json::parse(in);
+  } catch (const nlohmann::json::parse_error& e) {
+    error = "the configuration " + path + " is not valid JSON (byte " + std::to_string(e.byte) + ")";
+    return false;
+  }
+  if (!out.is_object()) {
+    error = "the configuration " + path + " must be a JSON object of settings";
+    return false;
+  }
+  return true;
+}
+}  // namespace
+
+bool boot(const Options& options, std::string& error) {
+  if (g_booted) return true;
+  nlohmann::json config = nlohmann::json::object();
+  if (!options.config_file.empty() && !read_config(options.config_file, config, error)) return false;
+  register_scenes();
+  g_booted = true;
+  return true;
+}
+
+bool launch(std::string_view scene) {
+  if (scene.empty()) return engine::scenes().load(0);
+  return engine::scenes().load(scene);
+}
+
+}  // namespace content

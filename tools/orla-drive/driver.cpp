@@ -1,0 +1,241 @@
+#include "orla-drive/driver.h"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "content/boot.h"
+#include "engine/core/display.h"
+#include "engine/core/fault.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/scene/world.h"
+#include "orla-drive/json_path.h"
+
+namespace drive {
+
+namespace {
+constexpr float kFrame = 1.0f / 60.0f;
+
+bool to_float(const std::string& s, float& out) {
+  char* end = nullptr;
+  out = std::strtof(s.c_str(), &end);
+  return end && *end == '\0' && !s.empty();
+}
+}  // namespace
+
+std::vector<std::string> split_words(const std::string& line) {
+  std::vector<std::string> words;
+  std::string word;
+  bool quoted = false, has_word = false;
+  for (size_t i = 0; i < line.size(); ++i) {
+    char c = line[i];
+    if (quoted) {
+      if (c == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) {
+        word += line[++i];
+      } else if (c == '"') {
+        quoted = false;
+      } else {
+        word += c;
+      }
+    } else if (c == '"') {
+      quoted = has_word = true;
+    } else if (c == '#' && !has_word) {
+      break;
+    } else if (c == ' ' || c == '\t' || c == '\r') {
+      if (has_word) words.push_back(std::move(word));
+      word.clear();
+      has_word = false;
+    } else {
+      word += c;
+      has_word = true;
+    }
+  }
+  if (has_word) words.push_back(std::move(word));
+  return words;
+}
+
+Driver::Driver(Options options) : options_(std::move(options)) {}
+
+Driver::~Driver() { engine_.shutdown(); }
+
+bool Driver::start(std::string& error) {
+  engine::random().seed(options_.seed);
+  content::Options game;
+  game.config_file = options_.config_file;
+  game.master_url = options_.master_url;
+  game.touch = options_.touch;
+  if (!content::boot(game, error)) return false;
+  engine::EngineConfig config;
+  config.width = options_.width;
+  config.height = options_.height;
+  config.data_dir = options_.data_dir;
+  config.config_file = options_.config_file;
+  if (!engine_.start(config, error)) return false;
+  engine_.drawing = options_.realtime;
+  return true;
+}
+
+void Driver::frames(int count) {
+  using Clock = std::chrono::steady_clock;
+  auto next = Clock::now();
+  for (int i = 0; i < count; ++i) {
+    engine_.step(kFrame);
+    if (options_.realtime) {
+      next += std::chrono::microseconds(16667);
+      std::this_thread::sleep_until(next);
+    }
+  }
+}
+
+nlohmann::json Driver::state() const {
+  nlohmann::json s;
+  auto* scene = engine::scenes().active_scene();
+  s["scene"] = scene ? scene->name() : "";
+  nlohmann::json counts = nlohmann::json::object();
+  for (const auto& [name, n] : engine::world().active_component_counts()) counts[name] = n;
+  s["count"] = counts;
+  s["texts"] = nlohmann::json::array();
+  s["controls"] = nlohmann::json::array();
+  s["saved"] = nlohmann::json::object();
+  s["wanted"] = 0;
+  s["player"] = nullptr;
+  s["vehicle"] = nullptr;
+  s["frame"] = engine::time().frame;
+  s["faults"] = engine::fault_count();
+  return s;
+}
+
+bool Driver::wait_until(const std::string& path, const std::string& op, const std::string& value, float seconds,
+                        std::string& error) {
+  int limit = static_cast<int>(seconds * 60.0f + 0.5f);
+  for (int i = 0; i <= limit; ++i) {
+    bool ok = false;
+    if (!compare(at_path(state(), path), op, value, ok, error)) return false;
+    if (ok) return true;
+    if (i < limit) frames(1);
+  }
+  error = "after " + std::to_string(seconds) + " s, " + path + " is " + at_path(state(), path).dump();
+  return false;
+}
+
+bool Driver::execute(const std::vector<std::string>& w, std::string& error) {
+  const std::string& cmd = w[0];
+  auto need = [&](size_t n, const char* usage) {
+    if (w.size() == n) return true;
+    error = std::string("usage: ") + usage;
+    return false;
+  };
+  if (cmd == "launch") {
+    if (w.size() > 2) return need(2, "launch [SCENE]");
+    if (!content::launch(w.size() == 2 ? w[1] : std::string())) {
+      error = "no scene \"" + (w.size() == 2 ? w[1] : std::string("at index 0")) + "\"";
+      return false;
+    }
+    launched_ = true;
+    frames(1);
+    return true;
+  }
+  if (cmd == "wait") {
+    float s = 0;
+    if (!need(2, "wait SECONDS") || !to_float(w[1], s) || s < 0) {
+      if (error.empty()) error = "wait needs a number of seconds";
+      return false;
+    }
+    frames(static_cast<int>(s * 60.0f + 0.5f));
+    return true;
+  }
+  if (cmd == "state") {
+    std::printf("%s\n", state().dump().c_str());
+    std::fflush(stdout);
+    return true;
+  }
+  if (cmd == "expect") {
+    if (!need(4, "expect PATH OP VALUE")) return false;
+    bool ok = false;
+    if (!compare(at_path(state(), w[1]), w[2], w[3], ok, error)) return false;
+    if (!ok) error = w[1] + " is " + at_path(state(), w[1]).dump() + ", expected " + w[2] + " " + w[3];
+    return ok;
+  }
+  if (cmd == "until") {
+    float s = 0;
+    if (!need(5, "until PATH OP VALUE SECONDS")) return false;
+    if (!to_float(w[4], s)) {
+      error = "until needs a number of seconds";
+      return false;
+    }
+    return wait_until(w[1], w[2], w[3], s, error);
+  }
+  if (cmd == "set") return cmd_set(w, error);
+  if (cmd == "shot") return need(2, "shot FILE.png") && cmd_shot(w[1], error);
+  if (cmd == "click") return need(2, "click TARGET") && cmd_click(w[1], error);
+  if (cmd == "goto") return need(2, "goto TARGET") && cmd_goto(w[1], error);
+  if (cmd == "monkey") {
+    float s = 0;
+    if (!need(2, "monkey SECONDS") || !to_float(w[1], s)) {
+      if (error.empty()) error = "monkey needs a number of seconds";
+      return false;
+    }
+    return cmd_monkey(s, error);
+  }
+  if (cmd == "key" || cmd == "type" || cmd == "mouse" || cmd == "button" || cmd == "pad" || cmd == "touch" ||
+      cmd == "tilt")
+    return cmd_input(w, error);
+  error = "unknown command \"" + cmd + "\"";
+  return false;
+}
+
+int Driver::run(std::istream& script, const std::string& script_name) {
+  std::string line;
+  int number = 0;
+  while (std::getline(script, line)) {
+    ++number;
+    auto words = split_words(line);
+    if (words.empty()) continue;
+    std::string error;
+    int faults_before = engine::fault_count();
+    bool ok = execute(words, error);
+    if (ok && engine::fault_count() > faults_before) {
+      ok = false;
+      error = "a fault was reported (see the log above)";
+    }
+    if (!ok) {
+      std::fprintf(stderr, "%s:%d: %s: %s\n", script_name.c_str(), number, line.c_str(), error.c_str());
+      return 1;
+    }
+    if (engine::display().quit_requested) break;
+  }
+  return 0;
+}
+
+}  // namespace drive
+
+namespace drive {
+// Device, interface and drawing commands land with their engine modules.
+bool Driver::cmd_input(const std::vector<std::string>& w, std::string& error) {
+  error = "input commands need the input module";
+  return false;
+}
+bool Driver::cmd_click(const std::string&, std::string& error) {
+  error = "click needs the interface module";
+  return false;
+}
+bool Driver::cmd_goto(const std::string&, std::string& error) {
+  error = "goto needs a player";
+  return false;
+}
+bool Driver::cmd_shot(const std::string&, std::string& error) {
+  error = "shot needs the renderer";
+  return false;
+}
+bool Driver::cmd_monkey(float, std::string& error) {
+  error = "monkey needs the input module";
+  return false;
+}
+bool Driver::cmd_set(const std::vector<std::string>&, std::string& error) {
+  error = "set needs the storage module";
+  return false;
+}
+}  // namespace drive
