@@ -28,3 +28,12 @@ Object* Templates::instantiate(std::string_view name, const Vec3& position, cons
 }
 
 }  // namespace engine
+
+#include "engine/scene/resources.h"
+
+namespace engine {
+Resources& resources() {
+  static auto* r = new Resources();
+  return *r;
+}
+}  // namespace engine
