@@ -28,12 +28,3 @@ Object* Templates::instantiate(std::string_view name, const Vec3& position, cons
 }
 
 }  // namespace engine
-
-#include "engine/scene/resources.h"
-
-namespace engine {
-Resources& resources() {
-  static auto* r = new Resources();
-  return *r;
-}
-}  // namespace engine
