@@ -105,6 +105,7 @@ nlohmann::json Driver::state() const {
   s["vehicle"] = nullptr;
   s["frame"] = engine::time().frame;
   s["faults"] = engine::fault_count();
+  s["objects"] = engine::world().object_count();
   return s;
 }
 
