@@ -12,6 +12,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
+#include "engine/storage/settings.h"
 #include "orla-drive/json_path.h"
 
 namespace drive {
@@ -99,7 +100,10 @@ nlohmann::json Driver::state() const {
   s["count"] = counts;
   s["texts"] = nlohmann::json::array();
   s["controls"] = nlohmann::json::array();
-  s["saved"] = nlohmann::json::object();
+  nlohmann::json saved = nlohmann::json::object();
+  for (const auto& [key, value] : engine::settings().entries())
+    std::visit([&](const auto& v) { saved[key] = v; }, value);
+  s["saved"] = saved;
   s["wanted"] = 0;
   s["player"] = nullptr;
   s["vehicle"] = nullptr;
@@ -235,8 +239,34 @@ bool Driver::cmd_monkey(float, std::string& error) {
   error = "monkey needs the input module";
   return false;
 }
-bool Driver::cmd_set(const std::vector<std::string>&, std::string& error) {
-  error = "set needs the storage module";
-  return false;
+bool Driver::cmd_set(const std::vector<std::string>& w, std::string& error) {
+  if (w.size() != 4) {
+    error = "usage: set KEY int|float|text VALUE";
+    return false;
+  }
+  const std::string &key = w[1], &type = w[2], &value = w[3];
+  char* end = nullptr;
+  if (type == "int") {
+    long v = std::strtol(value.c_str(), &end, 10);
+    if (*end != '\0' || value.empty()) {
+      error = "\"" + value + "\" is not a whole number";
+      return false;
+    }
+    engine::settings().set_int(key, static_cast<int>(v));
+  } else if (type == "float") {
+    float v = 0;
+    if (!to_float(value, v)) {
+      error = "\"" + value + "\" is not a number";
+      return false;
+    }
+    engine::settings().set_float(key, v);
+  } else if (type == "text") {
+    engine::settings().set_string(key, value);
+  } else {
+    error = "the type is int, float or text, not \"" + type + "\"";
+    return false;
+  }
+  engine::settings().save();
+  return true;
 }
 }  // namespace drive
