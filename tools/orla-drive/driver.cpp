@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 #include "content/boot.h"
@@ -63,6 +64,10 @@ Driver::Driver(Options options) : options_(std::move(options)) {}
 Driver::~Driver() { engine_.shutdown(); }
 
 bool Driver::start(std::string& error) {
+  // Without --realtime nobody watches: draw off screen. With it, use the display when there is one.
+  bool has_display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+  if (!std::getenv("SDL_VIDEODRIVER") && (!options_.realtime || !has_display))
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
   engine::random().seed(options_.seed);
   content::Options game;
   game.config_file = options_.config_file;

@@ -40,6 +40,15 @@ bool Engine::open_window(std::string& error) {
     error = std::string("no display: ") + SDL_GetError();
     return false;
   }
+  // SDL falls back to a surface nobody sees; that is only wanted when asked for (tests, the drive tool).
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  std::string chosen = driver ? driver : "";
+  if ((chosen == "offscreen" || chosen == "dummy") && !(asked && chosen == asked)) {
+    error = "no display: set DISPLAY or WAYLAND_DISPLAY, or SDL_VIDEODRIVER=offscreen to draw off screen";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
