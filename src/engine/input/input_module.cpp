@@ -1,20 +1,19 @@
 #include "engine/input/input_module.h"
 
-#include <SDL2/SDL.h>
-
 #include "engine/core/display.h"
+#include "engine/input/input_system.h"
 
 namespace engine {
 namespace {
 class InputModule final : public Module {
  public:
   const char* name() const override { return "input"; }
-  void begin_frame() override {
-    if (!display().has_window) return;
-    SDL_Event e;
-    while (SDL_PollEvent(&e))
-      if (e.type == SDL_QUIT) display().quit_requested = true;
+  bool start(const EngineConfig& config, std::string& error) override {
+    input::start_devices(display().has_window);
+    return true;
   }
+  void shutdown() override { input::stop_devices(); }
+  void begin_frame() override { input::update_devices(); }
 };
 }  // namespace
 
