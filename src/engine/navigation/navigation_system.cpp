@@ -85,6 +85,11 @@ constexpr float kMaxAgentRadius = 2.0f;
 // An object moved by more than this (metres) between frames is taken to have jumped, not walked.
 constexpr float kJumpDistance = 2.0f;
 constexpr float kSeparationWeight = 2.0f;
+// Metres short of the stopping distance that count as arrived; the crowd slows down near the end and would
+// otherwise creep towards it for ever.
+constexpr float kArrivalTolerance = 0.05f;
+// Braking plans with this share of the acceleration, since the velocity follows its target a frame late.
+constexpr float kBrakingShare = 0.75f;
 
 Vec3 rc_vec(const float* v) { return nav::from_rc(v); }
 
@@ -348,11 +353,16 @@ void NavigationSystem::push_parameters() {
     // Stopping: at the stopping distance, and, with auto-braking, no faster than lets it stop there.
     if (a->is_stopped) p.maxSpeed = 0;
     if (ag->targetState == DT_CROWDAGENT_TARGET_VALID && corners_reach_end(*ag)) {
-      float left = corner_distance(*ag) - a->stopping_distance;
+      float to_end = corner_distance(*ag);
+      float left = to_end - a->stopping_distance - kArrivalTolerance;
       if (left <= 0)
         p.maxSpeed = 0;
       else if (a->auto_braking)
-        p.maxSpeed = std::min(p.maxSpeed, std::sqrt(2 * p.maxAcceleration * left));
+        p.maxSpeed = std::min(p.maxSpeed, std::sqrt(2 * kBrakingShare * p.maxAcceleration * left));
+      // The crowd slows agents in proportion within two radii of the end, which alone would make them crawl
+      // the last stretch; the braking above already decides the speed there.
+      float slow_radius = p.radius * 2;
+      if (to_end < slow_radius) p.maxSpeed *= slow_radius / std::max(to_end, kArrivalTolerance);
     }
     if (agents_differ(p, ag->params)) crowd_->updateAgentParameters(a->slot, &p);
   }
