@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
 #include "engine/storage/settings.h"
@@ -225,9 +226,89 @@ int Driver::run(std::istream& script, const std::string& script_name) {
 namespace drive {
 // Device, interface and drawing commands land with their engine modules.
 bool Driver::cmd_input(const std::vector<std::string>& w, std::string& error) {
-  error = "input commands need the input module";
-  return false;
+  namespace in = engine::input;
+  const std::string& cmd = w[0];
+  auto usage = [&](const char* u) {
+    error = std::string("usage: ") + u;
+    return false;
+  };
+  // Presses, releases and taps: a tap holds for two frames, so that per-frame readers see it.
+  auto press = [&](const std::string& how, auto&& act) {
+    if (how == "down" || how == "up") {
+      if (!act(how == "down")) return false;
+      frames(1);
+      return true;
+    }
+    if (how != "tap") return false;
+    if (!act(true)) return false;
+    frames(2);
+    act(false);
+    frames(1);
+    return true;
+  };
+  float x = 0, y = 0;
+  if (cmd == "key") {
+    if (w.size() != 3) return usage("key NAME down|up|tap");
+    if (!press(w[2], [&](bool down) { return in::inject_key(w[1], down); })) {
+      error = "no key \"" + w[1] + "\", or not down, up or tap";
+      return false;
+    }
+    return true;
+  }
+  if (cmd == "type") {
+    if (w.size() != 2) return usage("type TEXT");
+    in::inject_text(w[1]);
+    frames(1);
+    return true;
+  }
+  if (cmd == "mouse") {
+    if (w.size() != 3 || !to_float(w[1], x) || !to_float(w[2], y)) return usage("mouse DX DY");
+    in::inject_mouse_motion(x, y);
+    frames(1);
+    return true;
+  }
+  if (cmd == "button") {
+    if (w.size() != 3) return usage("button left|right down|up|tap");
+    if (!press(w[2], [&](bool down) { return in::inject_mouse_button(w[1], down); })) {
+      error = "no mouse button \"" + w[1] + "\", or not down, up or tap";
+      return false;
+    }
+    return true;
+  }
+  if (cmd == "pad") {
+    if (w.size() != 3 || !to_float(w[2], x)) return usage("pad CONTROL VALUE");
+    if (!in::inject_gamepad(w[1], x)) {
+      error = "no gamepad control \"" + w[1] + "\"";
+      return false;
+    }
+    frames(1);
+    return true;
+  }
+  if (cmd == "touch") {
+    float id = 0;
+    if (w.size() != 5 || !to_float(w[1], id) || !to_float(w[3], x) || !to_float(w[4], y))
+      return usage("touch ID down|move|up X Y");
+    in::TouchPhase phase = w[2] == "down"   ? in::TouchPhase::Began
+                           : w[2] == "move" ? in::TouchPhase::Moved
+                           : w[2] == "up"   ? in::TouchPhase::Ended
+                                            : in::TouchPhase::Canceled;
+    if (phase == in::TouchPhase::Canceled) return usage("touch ID down|move|up X Y");
+    if (!in::inject_touch(static_cast<int>(id), phase, x, y)) {
+      error = "the touch screen refused finger " + w[1];
+      return false;
+    }
+    frames(1);
+    return true;
+  }
+  if (cmd == "tilt") {
+    if (w.size() != 2 || !to_float(w[1], x)) return usage("tilt X");
+    in::inject_tilt(x);
+    frames(1);
+    return true;
+  }
+  return usage("key, type, mouse, button, pad, touch or tilt");
 }
+
 bool Driver::cmd_click(const std::string&, std::string& error) {
   error = "click needs the interface module";
   return false;
