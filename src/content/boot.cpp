@@ -5,12 +5,14 @@
 
 #include "content/scenes/scene_list.h"
 #include "engine/core/log.h"
+#include "engine/input/input.h"
 #include "engine/scene/scene_manager.h"
 
 namespace content {
 
 namespace {
 bool g_booted = false;
+Options g_options;
 
 bool read_config(const std::string& path, nlohmann::json& out, std::string& error) {
   std::ifstream in(path);
@@ -37,11 +39,13 @@ bool boot(const Options& options, std::string& error) {
   nlohmann::json config = nlohmann::json::object();
   if (!options.config_file.empty() && !read_config(options.config_file, config, error)) return false;
   register_scenes();
+  g_options = options;
   g_booted = true;
   return true;
 }
 
 bool launch(std::string_view scene) {
+  if (g_options.touch) engine::input::set_mouse_as_touch(true);
   if (scene.empty()) return engine::scenes().load(0);
   return engine::scenes().load(scene);
 }

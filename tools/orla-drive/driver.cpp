@@ -16,6 +16,7 @@
 #include "engine/scene/world.h"
 #include "engine/storage/settings.h"
 #include "orla-drive/json_path.h"
+#include "orla-drive/ui_probe.h"
 
 namespace drive {
 
@@ -104,8 +105,8 @@ nlohmann::json Driver::state() const {
   nlohmann::json counts = nlohmann::json::object();
   for (const auto& [name, n] : engine::world().active_component_counts()) counts[name] = n;
   s["count"] = counts;
-  s["texts"] = nlohmann::json::array();
-  s["controls"] = nlohmann::json::array();
+  s["texts"] = visible_texts();
+  s["controls"] = visible_controls();
   nlohmann::json saved = nlohmann::json::object();
   for (const auto& [key, value] : engine::settings().entries())
     std::visit([&](const auto& v) { saved[key] = v; }, value);
@@ -309,9 +310,17 @@ bool Driver::cmd_input(const std::vector<std::string>& w, std::string& error) {
   return usage("key, type, mouse, button, pad, touch or tilt");
 }
 
-bool Driver::cmd_click(const std::string&, std::string& error) {
-  error = "click needs the interface module";
-  return false;
+bool Driver::cmd_click(const std::string& target, std::string& error) {
+  engine::Vec2 point;
+  if (!find_clickable(target, point, error)) return false;
+  namespace in = engine::input;
+  in::inject_mouse_position(point.x, point.y);
+  frames(1);
+  in::inject_mouse_button("left", true);
+  frames(2);
+  in::inject_mouse_button("left", false);
+  frames(1);
+  return true;
 }
 bool Driver::cmd_goto(const std::string&, std::string& error) {
   error = "goto needs a player";

@@ -5,6 +5,7 @@
 #include "engine/ui/canvas_tree.h"
 #include "engine/ui/debug_labels.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/input_feed.h"
 #include "engine/ui/ui_renderer.h"
 
 namespace engine {
@@ -20,6 +21,7 @@ class UiModule final : public Module {
 
   bool start(const EngineConfig& config, std::string& error) override {
     ui::EventSystem::current().reset();
+    ui::InputFeed::reset();
     if (config.headless || !display().has_gl) return true;
     renderer_ = std::make_unique<ui::UiRenderer>();
     if (!renderer_->start(error)) {
@@ -38,6 +40,7 @@ class UiModule final : public Module {
 
   void begin_frame() override {
     ui::LayoutPass::run(screen_size());
+    ui::InputFeed::update();
     ui::EventSystem::current().process();
   }
 
