@@ -66,15 +66,6 @@ void AnimationClip::add_event(AnimationEvent event) {
   events.insert(at, std::move(event));
 }
 
-const BoneTrack* AnimationClip::root_track() const {
-  if (!root_motion.enabled) return nullptr;
-  for (const auto& t : tracks) {
-    bool match = root_motion.bone.empty() ? t.role == HumanBone::hips : t.bone == root_motion.bone;
-    if (match && !t.position.empty()) return &t;
-  }
-  return nullptr;
-}
-
 float AnimationClip::wrap(float seconds) const {
   if (length <= 0) return 0;
   if (!loop) return std::clamp(seconds, 0.0f, length);

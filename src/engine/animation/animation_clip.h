@@ -77,8 +77,6 @@ class AnimationClip {
   FloatCurve& curve(std::string curve_name);
   void add_event(AnimationEvent event);
 
-  /// The track that root motion reads, or null.
-  const BoneTrack* root_track() const;
   /// Clip time for a state's playing time in seconds: wraps when looping, else holds at the ends.
   float wrap(float seconds) const;
 };

@@ -93,11 +93,13 @@ int Animator::curve_index(const std::string& name) {
 void Animator::bind_clip(const AnimationClip& clip) {
   if (clips_.count(&clip)) return;
   ClipBinding cb;
-  const BoneTrack* root = clip.root_track();
+  Object* hips = humanoid.get_bone(HumanBone::hips);
   for (const auto& track : clip.tracks) {
     Object* bone = track.role ? humanoid.get_bone(*track.role) : nullptr;
     if (!bone && !track.bone.empty()) bone = object().find(track.bone);
-    if (&track == root) cb.root_track = static_cast<int>(cb.track_bones.size());
+    const std::string& root_name = clip.root_motion.bone;
+    bool root = bone && (root_name.empty() ? bone == hips : track.bone == root_name || bone->name == root_name);
+    if (root && cb.root_track < 0 && clip.root_motion.enabled) cb.root_track = static_cast<int>(cb.track_bones.size());
     cb.track_bones.push_back(bone ? bind_bone(*bone, track.role) : -1);
   }
   for (const auto& curve : clip.curves) cb.curve_ids.push_back(curve_index(curve.name));
