@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "engine/app/engine.h"
 #include "engine/core/fault.h"
@@ -81,6 +83,19 @@ class NavTest : public ::testing::Test {
       frames(1);
     }
     return done() ? seconds : seconds + 1;
+  }
+
+  /// Steps frames with a pause of a millisecond each until done() or the real seconds run out, for work on other
+  /// threads. Returns whether done() came true.
+  template <typename F>
+  bool wait_real(F done, double seconds) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      frames(1);
+    }
+    return true;
   }
 
   Engine engine;
