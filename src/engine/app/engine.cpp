@@ -103,6 +103,9 @@ bool Engine::start(const EngineConfig& config, std::string& error) {
       return false;
     }
   }
+  display().redraw = [this] {
+    for (auto& m : modules_) m->draw();
+  };
   started_ = true;
   return true;
 }
@@ -117,6 +120,7 @@ void Engine::shutdown() {
   if (window_) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
   gl_context_ = window_ = nullptr;
   display().has_window = display().has_gl = false;
+  display().redraw = nullptr;
   started_ = false;
 }
 
