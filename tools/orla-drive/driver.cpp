@@ -12,6 +12,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/render/render_module.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
 #include "engine/storage/settings.h"
@@ -326,10 +327,7 @@ bool Driver::cmd_goto(const std::string&, std::string& error) {
   error = "goto needs a player";
   return false;
 }
-bool Driver::cmd_shot(const std::string&, std::string& error) {
-  error = "shot needs the renderer";
-  return false;
-}
+bool Driver::cmd_shot(const std::string& file, std::string& error) { return engine::capture_screenshot(file, &error); }
 bool Driver::cmd_monkey(float, std::string& error) {
   error = "monkey needs the input module";
   return false;
