@@ -638,9 +638,7 @@ void FrameRenderer::Impl::draw_sky() {
   set_cull(0);
   set_blend(Blend::Off);
   set_depth_write(false);
-  glDisable(GL_DEPTH_TEST);
   glDrawArrays(GL_TRIANGLES, 0, 3);
-  glEnable(GL_DEPTH_TEST);
 }
 
 void FrameRenderer::Impl::flush_sprites() {
@@ -782,10 +780,7 @@ void FrameRenderer::Impl::draw_view(const CameraView& view, const std::vector<Re
   glEnable(GL_SCISSOR_TEST);
   set_depth_write(true);
   switch (cam.clear) {
-    case ClearMode::Sky:
-      glClear(GL_DEPTH_BUFFER_BIT);
-      draw_sky();
-      break;
+    case ClearMode::Sky: glClear(GL_DEPTH_BUFFER_BIT); break;
     case ClearMode::Color: {
       Color b = cam.background;
       glClearColor(b.r, b.g, b.b, b.a);
@@ -798,6 +793,8 @@ void FrameRenderer::Impl::draw_view(const CameraView& view, const std::vector<Re
   std::vector<Item> opaque, blended;
   collect(view, opaque, blended);
   draw_items(opaque, stats);
+  // The sky goes after the opaque queue, at the far plane, so that only the pixels nothing covers pay for it.
+  if (cam.clear == ClearMode::Sky) draw_sky();
   draw_items(blended, stats);
   draw_particles(view, stats);
   draw_flares(cam, stats);

@@ -139,9 +139,9 @@ class RenderTest : public ::testing::Test {
 };
 
 /// The RGBA of one pixel of an image read back top row first; (x, y) from the bottom left.
-inline Vec4 pixel(const std::vector<uint8_t>& rgba, int width, int height, int x, int y) {
+inline Color pixel(const std::vector<uint8_t>& rgba, int width, int height, int x, int y) {
   size_t i = (static_cast<size_t>(height - 1 - y) * width + x) * 4;
-  return Vec4(rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]) / 255.0f;
+  return {rgba[i] / 255.0f, rgba[i + 1] / 255.0f, rgba[i + 2] / 255.0f, rgba[i + 3] / 255.0f};
 }
 
 }  // namespace render_test
