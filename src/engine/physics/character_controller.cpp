@@ -37,7 +37,7 @@ bool blocks(const CharacterController& self, const Collider* c) {
 
 class CapsuleSweep final : public btCollisionWorld::ConvexResultCallback {
  public:
-  explicit CapsuleSweep(const CharacterController& self) : self_(self) {}
+  CapsuleSweep(const CharacterController& self, const Vec3& dir) : self_(self), dir_(dir) {}
   bool found = false;
   Vec3 normal{0}, point{0};
   float fraction = 1;
@@ -48,6 +48,7 @@ class CapsuleSweep final : public btCollisionWorld::ConvexResultCallback {
     Vec3 n = normal_in_world ? vec(r.m_hitNormalLocal)
                              : vec(r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal);
     if (r.m_hitFraction >= fraction) return m_closestHitFraction;
+    if (dot(n, dir_) >= 0) return m_closestHitFraction;  // moving away from what it touches
     found = true;
     fraction = float(r.m_hitFraction);
     normal = normalized(n);
@@ -58,6 +59,7 @@ class CapsuleSweep final : public btCollisionWorld::ConvexResultCallback {
 
  private:
   const CharacterController& self_;
+  Vec3 dir_;
 };
 
 class CapsuleContacts final : public btCollisionWorld::ContactResultCallback {
@@ -113,7 +115,7 @@ bool CharacterController::sweep(const Vec3& from, const Vec3& to, Sweep& hit) co
   PhysicsWorld* w = detail::physics_world();
   if (!w || distance(from, to) < 1e-6f) return false;
   btCapsuleShape shape(radius, cylinder_of(radius, height));
-  CapsuleSweep cb(*this);
+  CapsuleSweep cb(*this, normalized(to - from));
   btTransform a(btQuaternion::getIdentity(), bt(from)), b(btQuaternion::getIdentity(), bt(to));
   w->bullet().convexSweepTest(&shape, a, b, cb);
   if (!cb.found) return false;
@@ -189,9 +191,20 @@ Vec3 CharacterController::slide(Vec3 position, Vec3 motion, uint32_t& flags, boo
   return position;
 }
 
+bool CharacterController::stands_on(const Vec3& capsule_centre, const Sweep& hit) const {
+  if (walkable(hit.normal)) return true;
+  // The round bottom meets the edge of a step at a slant; what counts is the surface just past the edge.
+  Vec3 out(hit.point.x - capsule_centre.x, 0, hit.point.z - capsule_centre.z);
+  Vec3 from = hit.point + normalized(out) * 0.01f + Vec3(0, 0.05f, 0);
+  RaycastHit below;
+  if (!Physics::raycast(from, {0, -1, 0}, below, 0.1f, kAllLayers, QueryTriggers::Ignore)) return false;
+  return walkable(below.normal) && below.collider != this;
+}
+
 bool CharacterController::step_down(Vec3& position, float distance_down, uint32_t& flags) {
   Sweep hit;
-  if (!sweep(position, position - Vec3(0, distance_down + skin_width, 0), hit) || !walkable(hit.normal)) return false;
+  if (!sweep(position, position - Vec3(0, distance_down + skin_width, 0), hit) || !stands_on(position, hit))
+    return false;
   position.y -= std::max(0.0f, hit.distance - skin_width);
   flags |= kCollidedBelow;
   return true;

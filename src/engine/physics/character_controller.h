@@ -43,6 +43,7 @@ class CharacterController final : public Collider {
   Vec3 depenetrate(Vec3 position);
   bool sweep(const Vec3& from, const Vec3& to, Sweep& hit) const;
   bool walkable(const Vec3& normal) const;
+  bool stands_on(const Vec3& capsule_centre, const Sweep& hit) const;
   void sync_capsule(const Vec3& feet);
 
   uint32_t flags_ = 0;
