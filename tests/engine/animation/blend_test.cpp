@@ -145,3 +145,22 @@ TEST_F(AnimationTest, CurvesReadBackThroughTheParameterOfTheSameName) {
   seconds(0.2f);
   EXPECT_EQ(a.get_float("BZWep"), 0) << "and is exactly 0 again";
 }
+
+TEST_F(AnimationTest, StateWithoutWriteDefaultsLeavesUnanimatedBonesAsTheyWere) {
+  for (bool write_defaults : {true, false}) {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->add_bool("Next");
+    auto& m = controller->add_layer("Base Layer").machine;
+    int first = m.add_state("First", hold_clip("first", "head", 50));
+    int second = m.add_state("Second", hold_clip("second", "spine", 20));
+    m.states[second].write_defaults = write_defaults;
+    m.add_transition(first, second).when(ConditionMode::if_true, "Next").blend(0);
+    Body b = build_body(controller);
+    frames(1);
+    b.animator->set_bool("Next", true);
+    frames(2);
+    EXPECT_NEAR(local_yaw(*b.spine), 20, 0.01f);
+    EXPECT_NEAR(local_yaw(*b.head), write_defaults ? 0 : 50, 0.01f) << "write defaults " << write_defaults;
+    world().destroy_now(*b.root);
+  }
+}
