@@ -154,6 +154,7 @@ class Animator final : public Component {
     Ref<Object> bone;
     std::optional<HumanBone> role;
     Quat model_rotation{1, 0, 0, 0};  // rest rotation relative to the animator's object, for the gaze
+    int mirror = -1;                  // the bone on the other side, for mirrored states; itself in the middle
   };
   struct ClipBinding {
     std::vector<int> track_bones;  // per track: bone index, or -1 when this body lacks the bone
@@ -257,9 +258,13 @@ class Animator final : public Component {
   bool find_state(std::string_view state, int& layer, int& index) const;
 
   // Poses.
-  void sample_clip(const AnimationClip& clip, const StatePlayback& playback, float weight, bool additive,
+  struct Sampling {
+    bool additive = false;  // changes since each clip's first key, not poses
+    bool mirror = false;
+  };
+  void sample_clip(const AnimationClip& clip, const StatePlayback& playback, float weight, Sampling mode,
                    animation::PoseAccumulator& acc) const;
-  void sample_motion(const Motion& motion, const StatePlayback& playback, float weight, bool additive,
+  void sample_motion(const Motion& motion, const StatePlayback& playback, float weight, Sampling mode,
                      animation::PoseAccumulator& acc) const;
   void evaluate_state(int layer, const StatePlayback& playback, bool additive, animation::Pose& out);
   void layer_over(int layer, const animation::Pose& layer_pose, animation::Pose& final_pose) const;

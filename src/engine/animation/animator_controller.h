@@ -94,7 +94,8 @@ struct AnimatorState {
   float speed = 1;
   std::string speed_parameter;  ///< A float parameter that multiplies speed; empty: none.
   bool write_defaults = true;   ///< Bones this state does not animate go back to their rest pose.
-  float cycle_offset = 0;       ///< Normalised time where the state starts when entered without an offset.
+  bool mirror = false;     ///< Plays left for right: paired bones swap and every pose reflects through the x = 0 plane.
+  float cycle_offset = 0;  ///< Normalised time where the state starts when entered without an offset.
 };
 
 /// An entry transition picks the first state by conditions; without a match the default state plays.

@@ -164,3 +164,19 @@ TEST_F(AnimationTest, StateWithoutWriteDefaultsLeavesUnanimatedBonesAsTheyWere) 
     world().destroy_now(*b.root);
   }
 }
+
+TEST_F(AnimationTest, MirroredStatePlaysTheClipOnTheOtherSide) {
+  auto controller = std::make_shared<AnimatorController>();
+  auto& m = controller->add_layer("Base Layer").machine;
+  auto clip = std::make_shared<AnimationClip>();
+  clip->length = 1;
+  clip->track(HumanBone::left_upper_arm).rotation = {{0, euler(0, 30, 10)}};
+  clip->track(HumanBone::spine).rotation = {{0, euler(0, 20, 0)}};
+  int s = m.add_state("Wave", clip);
+  m.states[s].mirror = true;
+  Body b = build_body(controller);
+  frames(1);
+  EXPECT_NEAR(angle_between(b.upper_arm[0]->local_rotation(), Quat(1, 0, 0, 0)), 0, 0.01f) << "left is free";
+  EXPECT_NEAR(angle_between(b.upper_arm[1]->local_rotation(), euler(0, -30, -10)), 0, 0.01f) << "right waves";
+  EXPECT_NEAR(local_yaw(*b.spine), -20, 0.01f) << "a middle bone turns the other way";
+}
