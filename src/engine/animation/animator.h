@@ -61,6 +61,7 @@ struct AnimatorClipInfo {
   float weight = 0;
 };
 
+/// Plays a shared controller on the skeleton under its object, one instance of parameters and state per character.
 class Animator final : public Component {
  public:
   float speed = 1;                 ///< Multiplies every state's playback speed.
@@ -80,6 +81,7 @@ class Animator final : public Component {
   void set_float(std::string_view name, float value);
   /// Moves toward value like a critically damped spring that takes about damp_time seconds.
   void set_float(std::string_view name, float value, float damp_time, float delta_time);
+  /// A float parameter named like a clip curve reads that curve's blended value (0 where no playing clip has it).
   float get_float(std::string_view name) const;
   void set_bool(std::string_view name, bool value);
   bool get_bool(std::string_view name) const;

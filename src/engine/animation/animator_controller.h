@@ -112,6 +112,7 @@ struct StateMachine {
 
   /// Adds a state; the first one becomes the default.
   int add_state(std::string name, Motion motion, std::string tag = {});
+  /// The reference holds until the next transition is added.
   Transition& add_transition(int from, int to);
   Transition& add_any_state_transition(int to);
   int find(std::string_view state_name) const;  ///< -1 when missing.
