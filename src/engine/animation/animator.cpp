@@ -137,6 +137,13 @@ void Animator::ensure_bound() {
     bones_[i].model_rotation = to_model * b.rotation();
   }
   last_pose_ = rest_pose_;
+  for (auto& b : bones_) {
+    b.mirror = static_cast<int>(&b - bones_.data());
+    if (!b.role) continue;
+    Object* other = humanoid.get_bone(mirror_of(*b.role));
+    for (size_t j = 0; j < bones_.size() && other; ++j)
+      if (bones_[j].bone.get() == other) b.mirror = static_cast<int>(j);
+  }
 
   curve_parameters_.assign(curve_names_.size(), -1);
   for (size_t c = 0; c < curve_names_.size(); ++c) {

@@ -61,6 +61,7 @@ struct AnimatorClipInfo {
   float weight = 0;
 };
 
+/// Plays a shared controller on the skeleton under its object, one instance of parameters and state per character.
 class Animator final : public Component {
  public:
   float speed = 1;                 ///< Multiplies every state's playback speed.
@@ -80,6 +81,7 @@ class Animator final : public Component {
   void set_float(std::string_view name, float value);
   /// Moves toward value like a critically damped spring that takes about damp_time seconds.
   void set_float(std::string_view name, float value, float damp_time, float delta_time);
+  /// A float parameter named like a clip curve reads that curve's blended value (0 where no playing clip has it).
   float get_float(std::string_view name) const;
   void set_bool(std::string_view name, bool value);
   bool get_bool(std::string_view name) const;
@@ -154,6 +156,7 @@ class Animator final : public Component {
     Ref<Object> bone;
     std::optional<HumanBone> role;
     Quat model_rotation{1, 0, 0, 0};  // rest rotation relative to the animator's object, for the gaze
+    int mirror = -1;                  // the bone on the other side, for mirrored states; itself in the middle
   };
   struct ClipBinding {
     std::vector<int> track_bones;  // per track: bone index, or -1 when this body lacks the bone
@@ -257,9 +260,13 @@ class Animator final : public Component {
   bool find_state(std::string_view state, int& layer, int& index) const;
 
   // Poses.
-  void sample_clip(const AnimationClip& clip, const StatePlayback& playback, float weight, bool additive,
+  struct Sampling {
+    bool additive = false;  // changes since each clip's first key, not poses
+    bool mirror = false;
+  };
+  void sample_clip(const AnimationClip& clip, const StatePlayback& playback, float weight, Sampling mode,
                    animation::PoseAccumulator& acc) const;
-  void sample_motion(const Motion& motion, const StatePlayback& playback, float weight, bool additive,
+  void sample_motion(const Motion& motion, const StatePlayback& playback, float weight, Sampling mode,
                      animation::PoseAccumulator& acc) const;
   void evaluate_state(int layer, const StatePlayback& playback, bool additive, animation::Pose& out);
   void layer_over(int layer, const animation::Pose& layer_pose, animation::Pose& final_pose) const;

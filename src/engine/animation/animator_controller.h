@@ -94,7 +94,8 @@ struct AnimatorState {
   float speed = 1;
   std::string speed_parameter;  ///< A float parameter that multiplies speed; empty: none.
   bool write_defaults = true;   ///< Bones this state does not animate go back to their rest pose.
-  float cycle_offset = 0;       ///< Normalised time where the state starts when entered without an offset.
+  bool mirror = false;     ///< Plays left for right: paired bones swap and every pose reflects through the x = 0 plane.
+  float cycle_offset = 0;  ///< Normalised time where the state starts when entered without an offset.
 };
 
 /// An entry transition picks the first state by conditions; without a match the default state plays.
@@ -111,6 +112,7 @@ struct StateMachine {
 
   /// Adds a state; the first one becomes the default.
   int add_state(std::string name, Motion motion, std::string tag = {});
+  /// The reference holds until the next transition is added.
   Transition& add_transition(int from, int to);
   Transition& add_any_state_transition(int to);
   int find(std::string_view state_name) const;  ///< -1 when missing.

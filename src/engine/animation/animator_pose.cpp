@@ -85,6 +85,10 @@ Quat root_pose_rotation(const AnimationClip& clip, const BoneTrack& track, float
   return glm::normalize(yaw_at(track, 0) * glm::inverse(yaw_at(track, t)) * r);
 }
 
+// Reflection through the body's middle (x = 0) plane.
+Vec3 reflect(const Vec3& v) { return {-v.x, v.y, v.z}; }
+Quat reflect(const Quat& q) { return Quat(q.w, q.x, -q.y, -q.z); }
+
 Vec3 safe_ratio(const Vec3& s, const Vec3& s0) {
   Vec3 r;
   for (int i = 0; i < 3; ++i) r[i] = std::abs(s0[i]) > 1e-6f ? s[i] / s0[i] : 1.0f;
@@ -95,24 +99,28 @@ Vec3 safe_ratio(const Vec3& s, const Vec3& s0) {
 
 // ---- poses ----
 
-void Animator::sample_clip(const AnimationClip& clip, const StatePlayback& playback, float weight, bool additive,
+void Animator::sample_clip(const AnimationClip& clip, const StatePlayback& playback, float weight, Sampling mode,
                            PoseAccumulator& acc) const {
   auto found = clips_.find(&clip);
   if (found == clips_.end()) return;
   const ClipBinding& cb = found->second;
   float t = clip.wrap(playback.time * clip.length);
+  bool additive = mode.additive;
   for (size_t k = 0; k < clip.tracks.size(); ++k) {
     int bone = cb.track_bones[k];
     if (bone < 0) continue;
+    if (mode.mirror) bone = bones_[bone].mirror;
     const BoneTrack& tr = clip.tracks[k];
     bool root = extract_root_ && static_cast<int>(k) == cb.root_track && !additive;
     if (!tr.position.empty()) {
       Vec3 p = root ? root_pose_position(clip, tr, t) : tr.sample_position(t);
-      acc.add_position(bone, additive ? p - tr.sample_position(0) : p, weight);
+      if (additive) p -= tr.sample_position(0);
+      acc.add_position(bone, mode.mirror ? reflect(p) : p, weight);
     }
     if (!tr.rotation.empty()) {
       Quat q = root ? root_pose_rotation(clip, tr, t) : tr.sample_rotation(t);
-      acc.add_rotation(bone, additive ? glm::inverse(tr.sample_rotation(0)) * q : q, weight);
+      if (additive) q = glm::inverse(tr.sample_rotation(0)) * q;
+      acc.add_rotation(bone, mode.mirror ? reflect(q) : q, weight);
     }
     if (!tr.scale.empty()) {
       Vec3 s = tr.sample_scale(t);
@@ -125,26 +133,26 @@ void Animator::sample_clip(const AnimationClip& clip, const StatePlayback& playb
     Quat turn;
     root_between(clip, clip.tracks[cb.root_track], playback.previous * clip.length, playback.time * clip.length, delta,
                  turn);
-    acc.add_root(delta, turn, weight);
+    acc.add_root(mode.mirror ? reflect(delta) : delta, mode.mirror ? reflect(turn) : turn, weight);
   }
 }
 
-void Animator::sample_motion(const Motion& motion, const StatePlayback& playback, float weight, bool additive,
+void Animator::sample_motion(const Motion& motion, const StatePlayback& playback, float weight, Sampling mode,
                              PoseAccumulator& acc) const {
   if (auto* clip = std::get_if<std::shared_ptr<const AnimationClip>>(&motion)) {
-    if (*clip) sample_clip(**clip, playback, weight, additive, acc);
+    if (*clip) sample_clip(**clip, playback, weight, mode, acc);
   } else if (auto* tree = std::get_if<std::shared_ptr<const BlendTree>>(&motion)) {
     if (!*tree) return;
     auto w = blend_weights(**tree);
     for (size_t i = 0; i < w.size(); ++i)
-      if (w[i] > 0) sample_motion((*tree)->children[i].motion, playback, weight * w[i], additive, acc);
+      if (w[i] > 0) sample_motion((*tree)->children[i].motion, playback, weight * w[i], mode, acc);
   }
 }
 
 void Animator::evaluate_state(int layer, const StatePlayback& playback, bool additive, Pose& out) {
   const AnimatorState& s = controller_->layers[layer].machine.states[playback.state];
   accumulator_.reset(bones_.size(), curve_names_.size());
-  sample_motion(s.motion, playback, 1, additive, accumulator_);
+  sample_motion(s.motion, playback, 1, {additive, s.mirror}, accumulator_);
   const Pose& base = additive ? identity_pose_ : s.write_defaults ? rest_pose_ : last_pose_;
   accumulator_.resolve(base, out);
 }

@@ -1,5 +1,7 @@
 #include "engine/animation/humanoid.h"
 
+#include <string>
+
 namespace engine {
 
 namespace {
@@ -71,6 +73,18 @@ std::optional<HumanBone> human_bone_from_name(std::string_view name) {
   for (int i = 0; i < kHumanBoneCount; ++i)
     if (kNames[i] == name) return static_cast<HumanBone>(i);
   return std::nullopt;
+}
+
+HumanBone mirror_of(HumanBone bone) {
+  std::string_view name = human_bone_name(bone);
+  std::string other;
+  if (name.substr(0, 5) == "left_")
+    other = "right_" + std::string(name.substr(5));
+  else if (name.substr(0, 6) == "right_")
+    other = "left_" + std::string(name.substr(6));
+  else
+    return bone;
+  return human_bone_from_name(other).value_or(bone);
 }
 
 std::optional<HumanBone> Humanoid::role_of(const Object& bone) const {

@@ -75,6 +75,8 @@ inline constexpr int kHumanBoneCount = static_cast<int>(HumanBone::count);
 /// The role's name in snake case ("left_upper_arm"), for logs and masks written as text.
 std::string_view human_bone_name(HumanBone bone);
 std::optional<HumanBone> human_bone_from_name(std::string_view name);
+/// The same role on the other side (left_hand for right_hand); a role in the middle is its own mirror.
+HumanBone mirror_of(HumanBone bone);
 
 /// Maps the roles of a humanoid body to the bone objects of one skeleton. Roles left unset are simply absent.
 class Humanoid {

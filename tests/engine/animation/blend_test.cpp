@@ -145,3 +145,38 @@ TEST_F(AnimationTest, CurvesReadBackThroughTheParameterOfTheSameName) {
   seconds(0.2f);
   EXPECT_EQ(a.get_float("BZWep"), 0) << "and is exactly 0 again";
 }
+
+TEST_F(AnimationTest, StateWithoutWriteDefaultsLeavesUnanimatedBonesAsTheyWere) {
+  for (bool write_defaults : {true, false}) {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->add_bool("Next");
+    auto& m = controller->add_layer("Base Layer").machine;
+    int first = m.add_state("First", hold_clip("first", "head", 50));
+    int second = m.add_state("Second", hold_clip("second", "spine", 20));
+    m.states[second].write_defaults = write_defaults;
+    m.add_transition(first, second).when(ConditionMode::if_true, "Next").blend(0);
+    Body b = build_body(controller);
+    frames(1);
+    b.animator->set_bool("Next", true);
+    frames(2);
+    EXPECT_NEAR(local_yaw(*b.spine), 20, 0.01f);
+    EXPECT_NEAR(local_yaw(*b.head), write_defaults ? 0 : 50, 0.01f) << "write defaults " << write_defaults;
+    world().destroy_now(*b.root);
+  }
+}
+
+TEST_F(AnimationTest, MirroredStatePlaysTheClipOnTheOtherSide) {
+  auto controller = std::make_shared<AnimatorController>();
+  auto& m = controller->add_layer("Base Layer").machine;
+  auto clip = std::make_shared<AnimationClip>();
+  clip->length = 1;
+  clip->track(HumanBone::left_upper_arm).rotation = {{0, euler(0, 30, 10)}};
+  clip->track(HumanBone::spine).rotation = {{0, euler(0, 20, 0)}};
+  int s = m.add_state("Wave", clip);
+  m.states[s].mirror = true;
+  Body b = build_body(controller);
+  frames(1);
+  EXPECT_NEAR(angle_between(b.upper_arm[0]->local_rotation(), Quat(1, 0, 0, 0)), 0, 0.01f) << "left is free";
+  EXPECT_NEAR(angle_between(b.upper_arm[1]->local_rotation(), euler(0, -30, -10)), 0, 0.01f) << "right waves";
+  EXPECT_NEAR(local_yaw(*b.spine), -20, 0.01f) << "a middle bone turns the other way";
+}

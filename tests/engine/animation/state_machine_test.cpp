@@ -228,3 +228,82 @@ TEST_F(AnimationTest, ParametersAreReachedByNameOrIdAndUnknownOnesOnlyWarn) {
   EXPECT_EQ(warnings, 2) << "one warning for the missing name, one for the wrong kind";
   EXPECT_EQ(a.get_float("Speed"), 3) << "a write of the wrong kind changes nothing";
 }
+
+TEST_F(AnimationTest, ExitGoesBackThroughEntryWhichPicksTheFirstStateByCondition) {
+  auto controller = std::make_shared<AnimatorController>();
+  controller->add_bool("Armed");
+  controller->add_trigger("Done");
+  auto& m = controller->add_layer("Base Layer").machine;
+  int unarmed = m.add_state("Unarmed", hold_clip("u", "hips", 0));
+  int armed = m.add_state("Armed", hold_clip("a", "hips", 0));
+  int react = m.add_state("React", hold_clip("r", "hips", 0));
+  m.entry.push_back({armed, {{ConditionMode::if_true, "Armed", 0}}});
+  m.default_state = unarmed;
+  m.add_any_state_transition(react).when(ConditionMode::if_true, "Done").blend(0);
+  m.add_transition(react, kExitState).exit_at(0.5f).blend(0);
+  Body b = build_body(controller);
+  Animator& a = *b.animator;
+  frames(1);
+  EXPECT_TRUE(a.get_current_state_info(0).is_name("Unarmed"));
+  a.set_bool("Armed", true);
+  a.set_trigger("Done");
+  frames(1);
+  EXPECT_TRUE(a.get_current_state_info(0).is_name("React"));
+  seconds(0.6f);
+  EXPECT_TRUE(a.get_current_state_info(0).is_name("Armed")) << "entry chose by the condition on the way back";
+}
+
+TEST_F(AnimationTest, OnlyTheAllowedSourceMayCutIntoATransition) {
+  for (auto source : {InterruptionSource::none, InterruptionSource::next_state}) {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->add_bool("Go");
+    controller->add_bool("Stop");
+    auto& m = controller->add_layer("Base Layer").machine;
+    int a = m.add_state("A", hold_clip("a", "hips", 0));
+    int bb = m.add_state("B", hold_clip("b", "hips", 0));
+    int c = m.add_state("C", hold_clip("c", "hips", 0));
+    m.add_transition(a, bb).when(ConditionMode::if_true, "Go").blend(1, true).interruption = source;
+    m.add_transition(bb, c).when(ConditionMode::if_true, "Stop").blend(1, true);
+    Body b = build_body(controller);
+    b.animator->set_bool("Go", true);
+    frames(2);
+    ASSERT_TRUE(b.animator->is_in_transition(0));
+    b.animator->set_bool("Stop", true);
+    frames(1);
+    bool cut = b.animator->get_next_state_info(0).is_name("C");
+    EXPECT_EQ(cut, source == InterruptionSource::next_state) << static_cast<int>(source);
+    world().destroy_now(*b.root);
+  }
+}
+
+TEST_F(AnimationTest, UnseenAnimatorFollowsItsCullingModeAndADisabledOneStops) {
+  struct Case {
+    AnimatorCullingMode mode;
+    bool time_runs;
+    bool bones_move;
+  };
+  const Case cases[] = {
+      {AnimatorCullingMode::always_animate, true, true},
+      {AnimatorCullingMode::cull_update_transforms, true, false},
+      {AnimatorCullingMode::cull_completely, false, false},
+  };
+  for (const Case& c : cases) {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->add_layer("Base Layer").machine.add_state("Turn", turn_clip("turn", "hips", 0, 90, 1, true));
+    Body b = build_body(controller);
+    b.animator->culling_mode = c.mode;
+    frames(1);
+    Hooks::became_invisible(*b.animator);
+    float before_time = b.animator->get_current_state_info(0).normalized_time;
+    float before_yaw = local_yaw(*b.hips);
+    seconds(0.5f);
+    EXPECT_EQ(b.animator->get_current_state_info(0).normalized_time > before_time, c.time_runs);
+    EXPECT_EQ(std::abs(local_yaw(*b.hips) - before_yaw) > 1, c.bones_move);
+    Hooks::became_visible(*b.animator);
+    b.animator->set_enabled(false);
+    before_time = b.animator->get_current_state_info(0).normalized_time;
+    seconds(0.5f);
+    EXPECT_EQ(b.animator->get_current_state_info(0).normalized_time, before_time);
+    world().destroy_now(*b.root);
+  }
+}
