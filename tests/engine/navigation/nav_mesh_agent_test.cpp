@@ -46,7 +46,7 @@ TEST_F(AgentOnPlane, AgentWalksRoundTheObstacleToItsDestination) {
   EXPECT_LT(took, planned / a.speed + 3);
   EXPECT_GT(took, planned / a.speed);
   EXPECT_FALSE(went_through);
-  EXPECT_NEAR(a.object().position().y, 0, 0.15f);
+  EXPECT_NEAR(a.object().position().y, 0, 0.05f) << "on the ground, not above it";
   EXPECT_LT(a.remaining_distance(), 0.3f);
   frames(60);
   EXPECT_LT(length(a.velocity()), 0.05f) << "it stops at the destination";
@@ -95,6 +95,27 @@ TEST_F(AgentOnPlane, TwoAgentsCrossingKeepApart) {
   EXPECT_LT(close_frames, 15) << "a quarter second at most closer than their radii";
 }
 
+TEST_F(AgentOnPlane, TheLessImportantAgentGivesWay) {
+  NavMeshAgent& police = agent({-15, 0, -17}, "Police");
+  NavMeshAgent& walker = agent({15, 0, -17}, "Walker");
+  police.avoidance_priority = 0;
+  walker.avoidance_priority = 99;
+  frames(1);
+  ASSERT_TRUE(police.set_destination({15, 0, -17}));
+  ASSERT_TRUE(walker.set_destination({-15, 0, -17}));
+  float police_off = 0, walker_off = 0, min_gap = 1e9f;
+  run_until(
+      [&] {
+        police_off = std::max(police_off, std::abs(police.object().position().z + 17));
+        walker_off = std::max(walker_off, std::abs(walker.object().position().z + 17));
+        min_gap = std::min(min_gap, distance(police.object().position(), walker.object().position()));
+        return false;
+      },
+      12);
+  EXPECT_LT(police_off * 2, walker_off) << "the important one keeps nearer its line";
+  EXPECT_GT(min_gap, 0.9f);
+}
+
 TEST_F(AgentOnPlane, WithoutUpdatePositionTheGameMovesTheBodyAlongTheDesiredVelocity) {
   NavMeshAgent& a = agent({-20, 0, 0});
   a.update_position = false;
@@ -132,7 +153,7 @@ TEST_F(AgentOnPlane, OffTheSurfaceUntilWarpedOn) {
   ASSERT_TRUE(a.warp({-10, 0.3f, 20}));
   EXPECT_TRUE(a.is_on_nav_mesh());
   EXPECT_NEAR(a.object().position().x, -10, 0.01f);
-  EXPECT_NEAR(a.object().position().y, 0, 0.15f);
+  EXPECT_NEAR(a.object().position().y, 0, 0.05f) << "on the ground, not above it";
   EXPECT_TRUE(a.set_destination({10, 0, 20}));
   frames(60);
   EXPECT_GT(a.object().position().x, -10.0f);
