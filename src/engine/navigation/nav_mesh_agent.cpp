@@ -14,7 +14,8 @@
 namespace engine {
 
 namespace {
-constexpr int kMaxPathCorners = 1024;
+// The crowd keeps at most 256 polygons of path, so no more corners than that.
+constexpr int kMaxPathCorners = 260;
 
 bool pending(const dtCrowdAgent& ag) {
   return ag.targetState == DT_CROWDAGENT_TARGET_REQUESTING ||

@@ -91,6 +91,8 @@ constexpr float kSeparationWeight = 2.0f;
 constexpr float kArrivalTolerance = 0.05f;
 // Braking plans with this share of the acceleration, since the velocity follows its target a frame late.
 constexpr float kBrakingShare = 0.75f;
+// How far the crowd's slowing near the end is undone; more would coarsen its velocity sampling.
+constexpr float kMaxEndBoost = 4.0f;
 
 Vec3 rc_vec(const float* v) { return nav::from_rc(v); }
 
@@ -364,7 +366,7 @@ void NavigationSystem::push_parameters() {
       // The crowd slows agents in proportion within two radii of the end, which alone would make them crawl
       // the last stretch; the braking above already decides the speed there.
       float slow_radius = p.radius * 2;
-      if (to_end < slow_radius) p.maxSpeed *= slow_radius / std::max(to_end, kArrivalTolerance);
+      if (to_end < slow_radius) p.maxSpeed *= std::min(kMaxEndBoost, slow_radius / to_end);
     }
     if (agents_differ(p, ag->params)) crowd_->updateAgentParameters(a->slot_, &p);
   }
@@ -396,6 +398,7 @@ void NavigationSystem::step_agents(float dt) {
 }
 
 void NavigationSystem::reset() {
+  for (auto& op : builds_) op->job().progress.cancel = true;
   builds_.clear();
   for (auto& a : agents_)
     if (a) a->slot_ = -1;

@@ -73,6 +73,28 @@ TEST_F(AgentOnPlane, StoppingDistanceAndIsStoppedHoldItBack) {
   EXPECT_LT(left, 4.5f);
 }
 
+TEST_F(AgentOnPlane, AutoBrakingSlowsDownBeforeTheDestination) {
+  struct Case {
+    bool auto_braking;
+    float min_speed, max_speed;  // m/s, when first within 0.3 m of the destination
+  };
+  // Braking at 8 m/s² stops within 0.3 m only from below sqrt(2 * 8 * 0.3) = 2.19 m/s; unbraked, it is at full speed.
+  const Case cases[] = {{true, 0, 2.19f}, {false, 3.0f, 3.6f}};
+  float z = 12;
+  for (const Case& c : cases) {
+    NavMeshAgent& a = agent({-20, 0, z});
+    a.auto_braking = c.auto_braking;
+    frames(1);
+    Vec3 goal{10, 0, z};
+    ASSERT_TRUE(a.set_destination(goal));
+    run_until([&] { return distance(a.object().position(), goal) < 0.3f; }, 20);
+    float v = length(a.velocity());
+    EXPECT_GE(v, c.min_speed) << "auto-braking " << c.auto_braking;
+    EXPECT_LE(v, c.max_speed) << "auto-braking " << c.auto_braking;
+    z += 6;
+  }
+}
+
 TEST_F(AgentOnPlane, TwoAgentsCrossingKeepApart) {
   NavMeshAgent& a = agent({-15, 0, -17}, "A");
   NavMeshAgent& b = agent({15, 0, -17}, "B");
