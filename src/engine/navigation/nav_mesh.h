@@ -23,6 +23,8 @@ class NavMeshBuildOperation final : public AsyncOperation {
   /// Done and swapped in; false when it failed (the old surface stays).
   bool succeeded() const;
   const NavMeshBuildReport& report() const;
+  /// The data being updated.
+  const NavMeshDataPtr& data() const;
   Job& job() { return *job_; }
 
  private:
@@ -46,8 +48,9 @@ class NavMesh {
   /// The data that queries and agents use, or null.
   static NavMeshDataPtr active_data();
 
-  /// Rebuilds data's tiles whose sources changed, on a worker thread. Updates of one data run one after another,
-  /// each with the sources as they were when it was asked for. Meanwhile the old surface stays in use.
+  /// Rebuilds data's tiles whose sources changed, on a worker thread (new data when data is null). Updates of one data
+  /// run one after another, each with the sources as they were when it was asked for. Meanwhile the old surface stays
+  /// in use.
   static std::shared_ptr<NavMeshBuildOperation> update_data_async(NavMeshDataPtr data,
                                                                   const NavMeshBuildSettings& settings,
                                                                   std::vector<NavMeshBuildSource> sources,

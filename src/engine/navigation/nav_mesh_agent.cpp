@@ -14,7 +14,8 @@
 namespace engine {
 
 namespace {
-constexpr int kMaxPathCorners = 1024;
+// The crowd keeps at most 256 polygons of path, so no more corners than that.
+constexpr int kMaxPathCorners = 260;
 
 bool pending(const dtCrowdAgent& ag) {
   return ag.targetState == DT_CROWDAGENT_TARGET_REQUESTING ||
@@ -28,14 +29,14 @@ void NavMeshAgent::on_disable() { navigation().remove_agent(*this); }
 
 bool NavMeshAgent::set_destination(const Vec3& target) {
   NavigationSystem& nav = navigation();
-  if (slot < 0 && !nav.place(*this)) return false;
+  if (slot_ < 0 && !nav.place(*this)) return false;
   dtNavMeshQuery* query = nav.query();
   if (!query) return false;
   float pos[3], snapped[3];
   nav::to_rc(target, pos);
   dtPolyRef ref = 0;
   query->findNearestPoly(pos, nav.crowd()->getQueryHalfExtents(), nav.filter(area_mask), &ref, snapped);
-  if (!ref || !nav.crowd()->requestMoveTarget(slot, ref, snapped)) return false;
+  if (!ref || !nav.crowd()->requestMoveTarget(slot_, ref, snapped)) return false;
   destination_ = nav::from_rc(snapped);
   wants_path_ = true;
   return true;
@@ -43,7 +44,7 @@ bool NavMeshAgent::set_destination(const Vec3& target) {
 
 void NavMeshAgent::reset_path() {
   wants_path_ = false;
-  if (slot >= 0) navigation().crowd()->resetMoveTarget(slot);
+  if (slot_ >= 0) navigation().crowd()->resetMoveTarget(slot_);
 }
 
 bool NavMeshAgent::warp(const Vec3& position) {
@@ -55,8 +56,8 @@ bool NavMeshAgent::warp(const Vec3& position) {
   dtPolyRef ref = 0;
   query->findNearestPoly(pos, nav.crowd()->getQueryHalfExtents(), nav.filter(area_mask), &ref, snapped);
   if (!ref) return false;
-  if (slot >= 0) nav.crowd()->removeAgent(slot);
-  slot = -1;
+  if (slot_ >= 0) nav.crowd()->removeAgent(slot_);
+  slot_ = -1;
   wants_path_ = false;
   if (update_position) object().set_position(nav::from_rc(snapped) + kUp * base_offset);
   return nav.place(*this);

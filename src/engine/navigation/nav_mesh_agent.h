@@ -17,12 +17,15 @@ class NavMeshAgent final : public Component {
   float angular_speed = 120;    ///< Degrees per second of turning, when it turns its object.
   float acceleration = 8;       ///< Metres per second squared.
   float stopping_distance = 0;  ///< Metres from the destination at which it stops.
-  bool auto_braking = true;     ///< Slows down so as to stop at the destination instead of running past.
-  float radius = 0.5f;          ///< Metres; the room it keeps from other agents.
-  float height = 2;             ///< Metres.
-  float base_offset = 0;        ///< Metres from the surface up to the object's origin.
+  /// Slows down so as to stop at the stopping distance; off, it keeps its speed up to there and runs a little past.
+  bool auto_braking = true;
+  float radius = 0.5f;    ///< Metres; the room it keeps from other agents.
+  float height = 2;       ///< Metres.
+  float base_offset = 0;  ///< Metres from the surface up to the object's origin.
   ObstacleAvoidance obstacle_avoidance = ObstacleAvoidance::High;
-  int avoidance_priority = 50;  ///< 0 most important to 99 least: an agent gives way less to less important ones.
+  /// 0 most important to 99 least. A more important agent pushes itself less hard out of the others' way, so the
+  /// less important ones do more of the yielding; the avoidance of collisions itself is the same for all.
+  int avoidance_priority = 50;
   int area_mask = kNavAllAreas;
   /// When off, the agent only computes its motion: the game moves the object and reports it with next_position.
   bool update_position = true;
@@ -58,18 +61,15 @@ class NavMeshAgent final : public Component {
   /// Moves the agent's own place over the surface, as far as it can towards position.
   void set_next_position(const Vec3& position);
 
-  /// Its slot in the crowd, -1 while it is off the surface (for the module).
-  int slot = -1;
-
  private:
   friend class NavigationSystem;
   void on_enable() override;
   void on_disable() override;
 
+  int slot_ = -1;  // in the crowd; -1 while off the surface
   Vec3 destination_{0};
-  Vec3 written_position_{0};  // where the module last put the object
-  uint64_t written_version_ = 0;
-  bool wants_path_ = false;  // a destination is set
+  uint64_t written_version_ = 0;  // the object's transform version when the module last placed or moved it
+  bool wants_path_ = false;       // a destination is set
 };
 
 }  // namespace engine

@@ -71,6 +71,7 @@ NavMeshBuildOperation::~NavMeshBuildOperation() = default;
 bool NavMeshBuildOperation::is_done() const { return job_->done; }
 bool NavMeshBuildOperation::succeeded() const { return job_->done && job_->ok; }
 const NavMeshBuildReport& NavMeshBuildOperation::report() const { return job_->report; }
+const NavMeshDataPtr& NavMeshBuildOperation::data() const { return job_->data; }
 float NavMeshBuildOperation::progress() const {
   if (job_->done) return 1;
   int total = job_->progress.total;
@@ -90,6 +91,8 @@ constexpr float kSeparationWeight = 2.0f;
 constexpr float kArrivalTolerance = 0.05f;
 // Braking plans with this share of the acceleration, since the velocity follows its target a frame late.
 constexpr float kBrakingShare = 0.75f;
+// How far the crowd's slowing near the end is undone; more would coarsen its velocity sampling.
+constexpr float kMaxEndBoost = 4.0f;
 
 Vec3 rc_vec(const float* v) { return nav::from_rc(v); }
 
@@ -203,14 +206,14 @@ void NavigationSystem::add_agent(NavMeshAgent& agent) {
 }
 
 void NavigationSystem::remove_agent(NavMeshAgent& agent) {
-  if (crowd_ && agent.slot >= 0) crowd_->removeAgent(agent.slot);
-  agent.slot = -1;
+  if (crowd_ && agent.slot_ >= 0) crowd_->removeAgent(agent.slot_);
+  agent.slot_ = -1;
   std::erase_if(agents_, [&](const Ref<NavMeshAgent>& r) { return !r || r.get() == &agent; });
 }
 
 dtCrowdAgent* NavigationSystem::crowd_agent(const NavMeshAgent& agent) const {
-  if (!crowd_ || agent.slot < 0) return nullptr;
-  dtCrowdAgent* ag = crowd_->getEditableAgent(agent.slot);
+  if (!crowd_ || agent.slot_ < 0) return nullptr;
+  dtCrowdAgent* ag = crowd_->getEditableAgent(agent.slot_);
   return ag && ag->active ? ag : nullptr;
 }
 
@@ -238,7 +241,8 @@ dtCrowdAgentParams agent_params(const NavMeshAgent& a, int filter) {
   p.maxSpeed = std::max(0.0f, a.speed);
   p.collisionQueryRange = std::max(0.1f, p.radius * 12);
   p.pathOptimizationRange = std::max(0.1f, p.radius * 30);
-  p.separationWeight = kSeparationWeight;
+  // The more important agent (the lower number) pushes itself aside less, leaving the yielding to the others.
+  p.separationWeight = kSeparationWeight * static_cast<float>(std::clamp(a.avoidance_priority, 0, 99) + 1) / 51.0f;
   p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
   if (a.obstacle_avoidance != ObstacleAvoidance::None) {
     p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
@@ -251,20 +255,20 @@ dtCrowdAgentParams agent_params(const NavMeshAgent& a, int filter) {
 
 bool NavigationSystem::place(NavMeshAgent& agent) {
   if (!crowd_ || !agent.active_and_enabled()) return false;
-  if (agent.slot >= 0) return true;
+  if (agent.slot_ >= 0) return true;
   float pos[3];
   nav::to_rc(agent.object().position() - kUp * agent.base_offset, pos);
   dtCrowdAgentParams params = agent_params(agent, filter_index(agent.area_mask));
   int slot = crowd_->addAgent(pos, &params);
   if (slot < 0) {
     bind_crowd(capacity_ * 2);  // full: a larger crowd places everyone again
-    return agent.slot >= 0;
+    return agent.slot_ >= 0;
   }
   if (crowd_->getAgent(slot)->state != DT_CROWDAGENT_STATE_WALKING) {
     crowd_->removeAgent(slot);
     return false;
   }
-  agent.slot = slot;
+  agent.slot_ = slot;
   agent.written_version_ = agent.object().transform_version();
   if (agent.wants_path_) agent.set_destination(agent.destination_);
   return true;
@@ -272,7 +276,7 @@ bool NavigationSystem::place(NavMeshAgent& agent) {
 
 void NavigationSystem::bind_crowd(int capacity) {
   for (auto& a : agents_)
-    if (a) a->slot = -1;
+    if (a) a->slot_ = -1;
   if (crowd_) dtFreeCrowd(crowd_);
   crowd_ = nullptr;
   filter_masks_.clear();
@@ -306,11 +310,11 @@ void NavigationSystem::follow_surface_changes() {
   // Changed tiles: plan again, so that new obstacles are walked round at once.
   for (auto& a : agents_) {
     if (!a) continue;
-    if (a->slot >= 0 && crowd_agent(*a)->state != DT_CROWDAGENT_STATE_WALKING) {
-      crowd_->removeAgent(a->slot);
-      a->slot = -1;
+    if (a->slot_ >= 0 && crowd_agent(*a)->state != DT_CROWDAGENT_STATE_WALKING) {
+      crowd_->removeAgent(a->slot_);
+      a->slot_ = -1;
     }
-    if (a->slot < 0)
+    if (a->slot_ < 0)
       place(*a);
     else if (a->wants_path_)
       a->set_destination(a->destination_);
@@ -323,7 +327,7 @@ void NavigationSystem::follow_objects() {
     NavMeshAgent* a = r.get();
     if (!a) continue;
     const Object& o = a->object();
-    if (a->slot < 0) {
+    if (a->slot_ < 0) {
       if (o.transform_version() != a->written_version_) {
         a->written_version_ = o.transform_version();
         place(*a);
@@ -362,9 +366,9 @@ void NavigationSystem::push_parameters() {
       // The crowd slows agents in proportion within two radii of the end, which alone would make them crawl
       // the last stretch; the braking above already decides the speed there.
       float slow_radius = p.radius * 2;
-      if (to_end < slow_radius) p.maxSpeed *= slow_radius / std::max(to_end, kArrivalTolerance);
+      if (to_end < slow_radius) p.maxSpeed *= std::min(kMaxEndBoost, slow_radius / to_end);
     }
-    if (agents_differ(p, ag->params)) crowd_->updateAgentParameters(a->slot, &p);
+    if (agents_differ(p, ag->params)) crowd_->updateAgentParameters(a->slot_, &p);
   }
 }
 
@@ -394,9 +398,10 @@ void NavigationSystem::step_agents(float dt) {
 }
 
 void NavigationSystem::reset() {
+  for (auto& op : builds_) op->job().progress.cancel = true;
   builds_.clear();
   for (auto& a : agents_)
-    if (a) a->slot = -1;
+    if (a) a->slot_ = -1;
   agents_.clear();
   if (crowd_) dtFreeCrowd(crowd_);
   crowd_ = nullptr;

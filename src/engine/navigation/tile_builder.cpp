@@ -281,7 +281,8 @@ bool plan_grid(const NavMeshBuildSettings& s, const Bounds& box, TileGrid& g, st
   g.tile_width = s.tile_size * s.cell_size;
   g.tiles_x = std::max(1, static_cast<int>(std::ceil(size.x / g.tile_width)));
   g.tiles_z = std::max(1, static_cast<int>(std::ceil(size.z / g.tile_width)));
-  g.height_min = box.min.y;
+  // Voxel tops round up; a floor a hair above the box's keeps ground at whole cells from rounding a cell high.
+  g.height_min = box.min.y + s.cell_height * 0.01f;
   // Headroom over the highest surface, so that its spans have a top.
   g.height_max = std::max(box.max.y, box.min.y) + s.agent_height;
   int tile_bits = bits_for(g.tiles_x * g.tiles_z);

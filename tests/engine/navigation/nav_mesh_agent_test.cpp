@@ -46,7 +46,7 @@ TEST_F(AgentOnPlane, AgentWalksRoundTheObstacleToItsDestination) {
   EXPECT_LT(took, planned / a.speed + 3);
   EXPECT_GT(took, planned / a.speed);
   EXPECT_FALSE(went_through);
-  EXPECT_NEAR(a.object().position().y, 0, 0.15f);
+  EXPECT_NEAR(a.object().position().y, 0, 0.05f) << "on the ground, not above it";
   EXPECT_LT(a.remaining_distance(), 0.3f);
   frames(60);
   EXPECT_LT(length(a.velocity()), 0.05f) << "it stops at the destination";
@@ -73,6 +73,28 @@ TEST_F(AgentOnPlane, StoppingDistanceAndIsStoppedHoldItBack) {
   EXPECT_LT(left, 4.5f);
 }
 
+TEST_F(AgentOnPlane, AutoBrakingSlowsDownBeforeTheDestination) {
+  struct Case {
+    bool auto_braking;
+    float min_speed, max_speed;  // m/s, when first within 0.3 m of the destination
+  };
+  // Braking at 8 m/s² stops within 0.3 m only from below sqrt(2 * 8 * 0.3) = 2.19 m/s; unbraked, it is at full speed.
+  const Case cases[] = {{true, 0, 2.19f}, {false, 3.0f, 3.6f}};
+  float z = 12;
+  for (const Case& c : cases) {
+    NavMeshAgent& a = agent({-20, 0, z});
+    a.auto_braking = c.auto_braking;
+    frames(1);
+    Vec3 goal{10, 0, z};
+    ASSERT_TRUE(a.set_destination(goal));
+    run_until([&] { return distance(a.object().position(), goal) < 0.3f; }, 20);
+    float v = length(a.velocity());
+    EXPECT_GE(v, c.min_speed) << "auto-braking " << c.auto_braking;
+    EXPECT_LE(v, c.max_speed) << "auto-braking " << c.auto_braking;
+    z += 6;
+  }
+}
+
 TEST_F(AgentOnPlane, TwoAgentsCrossingKeepApart) {
   NavMeshAgent& a = agent({-15, 0, -17}, "A");
   NavMeshAgent& b = agent({15, 0, -17}, "B");
@@ -93,6 +115,27 @@ TEST_F(AgentOnPlane, TwoAgentsCrossingKeepApart) {
   EXPECT_LT(took, 30.0f) << "both get past each other";
   EXPECT_GT(min_gap, 0.9f) << "they steer aside rather than bump";
   EXPECT_LT(close_frames, 15) << "a quarter second at most closer than their radii";
+}
+
+TEST_F(AgentOnPlane, TheLessImportantAgentGivesWay) {
+  NavMeshAgent& police = agent({-15, 0, -17}, "Police");
+  NavMeshAgent& walker = agent({15, 0, -17}, "Walker");
+  police.avoidance_priority = 0;
+  walker.avoidance_priority = 99;
+  frames(1);
+  ASSERT_TRUE(police.set_destination({15, 0, -17}));
+  ASSERT_TRUE(walker.set_destination({-15, 0, -17}));
+  float police_off = 0, walker_off = 0, min_gap = 1e9f;
+  run_until(
+      [&] {
+        police_off = std::max(police_off, std::abs(police.object().position().z + 17));
+        walker_off = std::max(walker_off, std::abs(walker.object().position().z + 17));
+        min_gap = std::min(min_gap, distance(police.object().position(), walker.object().position()));
+        return false;
+      },
+      12);
+  EXPECT_LT(police_off * 2, walker_off) << "the important one keeps nearer its line";
+  EXPECT_GT(min_gap, 0.9f);
 }
 
 TEST_F(AgentOnPlane, WithoutUpdatePositionTheGameMovesTheBodyAlongTheDesiredVelocity) {
@@ -132,7 +175,7 @@ TEST_F(AgentOnPlane, OffTheSurfaceUntilWarpedOn) {
   ASSERT_TRUE(a.warp({-10, 0.3f, 20}));
   EXPECT_TRUE(a.is_on_nav_mesh());
   EXPECT_NEAR(a.object().position().x, -10, 0.01f);
-  EXPECT_NEAR(a.object().position().y, 0, 0.15f);
+  EXPECT_NEAR(a.object().position().y, 0, 0.05f) << "on the ground, not above it";
   EXPECT_TRUE(a.set_destination({10, 0, 20}));
   frames(60);
   EXPECT_GT(a.object().position().x, -10.0f);

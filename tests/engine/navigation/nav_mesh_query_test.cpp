@@ -84,7 +84,7 @@ TEST_F(PlaneWithBox, SamplingSnapsToTheSurfaceWithinTheDistanceOnly) {
     EXPECT_EQ(hit.hit, c.found);
     if (!found || !c.found) continue;
     EXPECT_NEAR(hit.position.x, c.expected.x, 0.3f);
-    EXPECT_NEAR(hit.position.y, c.expected.y, 0.15f);
+    EXPECT_NEAR(hit.position.y, c.expected.y, 0.05f);
     EXPECT_NEAR(hit.position.z, c.expected.z, 0.3f);
     EXPECT_NEAR(hit.distance, distance(c.point, hit.position), 1e-3f);
     EXPECT_EQ(hit.mask, 1 << kNavAreaWalkable);
@@ -122,7 +122,7 @@ TEST_F(PlaneWithBox, RandomPointsLieOnTheWalkableGround) {
     ASSERT_TRUE(NavMesh::random_point(kNavAllAreas, p));
     EXPECT_LE(std::abs(p.x), 24.6f);
     EXPECT_LE(std::abs(p.z), 24.6f);
-    EXPECT_NEAR(p.y, 0, 0.15f);
+    EXPECT_NEAR(p.y, 0, 0.05f);
     EXPECT_FALSE(over_footprint(p, kBoxCenter, kBoxSize));
     Vec3 q;
     Vec3 center{-15, 0, -15};

@@ -148,7 +148,7 @@ TEST_F(NavTest, TownSizedBuildTakesSecondsNotMinutes) {
   EXPECT_EQ(path.status, NavMeshPathStatus::Complete);
   NavMeshHit hit;
   ASSERT_TRUE(NavMesh::sample_position({-232, 1, -232}, 2, kNavAllAreas, hit));
-  EXPECT_NEAR(hit.position.y, 0.15f, 0.15f) << "the pavement's top is walkable";
+  EXPECT_NEAR(hit.position.y, 0.15f, 0.1f) << "the pavement's top is walkable";
 }
 
 }  // namespace
