@@ -1,6 +1,8 @@
 #include "engine/input/input_module.h"
 
 #include "engine/core/display.h"
+#include "engine/core/time.h"
+#include "engine/input/input_action.h"
 #include "engine/input/input_system.h"
 
 namespace engine {
@@ -13,7 +15,10 @@ class InputModule final : public Module {
     return true;
   }
   void shutdown() override { input::stop_devices(); }
-  void begin_frame() override { input::update_devices(); }
+  void begin_frame() override {
+    input::update_devices();
+    input::update_actions(time().unscaled_now);
+  }
 };
 }  // namespace
 
