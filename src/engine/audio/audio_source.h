@@ -27,9 +27,11 @@ class AudioSource final : public Component {
   float volume = 1.0f;  ///< 0..1; more is heard as 1.
   float pitch = 1.0f;   ///< Playback rate: 2 sounds an octave higher and ends twice as soon.
   bool loop = false;
-  bool play_on_awake = true;    ///< Plays the clip whenever the source is enabled.
-  bool mute = false;            ///< Silent, yet still playing on.
-  float spatial_blend = 0.0f;   ///< 0 the same in both ears (2D) … 1 placed at the object (3D).
+  bool play_on_awake = true;  ///< Plays the clip whenever the source is enabled.
+  bool mute = false;          ///< Silent, yet still playing on.
+  /// 0 the same in both ears (2D) … 1 placed at the object (3D). Only mono clips are placed; stereo ones keep
+  /// their own left and right, fading with distance all the same.
+  float spatial_blend = 0.0f;
   float min_distance = 1.0f;    ///< Metres: full volume up to here.
   float max_distance = 500.0f;  ///< Metres: the fading ends here.
   Rolloff rolloff = Rolloff::Logarithmic;

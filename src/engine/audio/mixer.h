@@ -11,6 +11,7 @@
 
 namespace engine {
 
+/// Keeps the sound device's voices in step with the playing sources, one pass a frame.
 class Mixer {
  public:
   Mixer();

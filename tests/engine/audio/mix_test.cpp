@@ -84,6 +84,30 @@ TEST_F(Mix, PitchTwoDoublesTheFrequencyAndHalvesTheLength) {
   }
 }
 
+TEST_F(Mix, AMovingSourceShiftsInPitchOnlyWithDoppler) {
+  use_loopback();
+  listener();
+  struct Case {
+    float doppler, speed;  // metres a second towards the listener
+    float expected_hz;
+  } cases[] = {{0, 20, 440}, {1, 20, 440 * 343 / (343 - 20.0f)}, {1, -20, 440 * 343 / (343 + 20.0f)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected_hz);
+    AudioSource& s = source(sine_clip(440, 1.0f), {1, 0, 30}, 1.0f);
+    s.doppler_level = c.doppler;
+    std::vector<float> left;
+    for (int frame = 0; frame < 30; ++frame) {
+      s.object().set_position(s.object().position() - Vec3(0, 0, c.speed * kFrame));
+      engine.step(kFrame);
+      auto block = render_loopback(kOutputRate / 60);
+      if (frame >= 3)
+        for (size_t i = 0; i < block.size(); i += 2) left.push_back(block[i]);
+    }
+    EXPECT_NEAR(frequency(left, kOutputRate), c.expected_hz, 4);
+    world().destroy_now(s.object());
+  }
+}
+
 TEST_F(Mix, ThirtyLoudSourcesDoNotClip) {
   use_loopback();
   for (int i = 0; i < 30; ++i) source(sine_clip(200 + 23.0f * i, 1.0f, 1.0f), {(i % 5) - 2.0f, 0, 1}, 0.5f);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/audio/audio_module.h"
 #include "engine/core/log.h"
 #include "sound_fixture.h"
 
@@ -69,23 +70,22 @@ TEST_F(Silent, DisablingASourceStopsItAndEnablingPlaysItOnAwake) {
 }
 
 TEST_F(Silent, AGameWithoutASoundCardStartsAndSaysSoOnce) {
-  engine.shutdown();
+  // The sound module as a game with a window starts it (the server's is skipped: it opens no device at all).
+  auto module = make_audio_module();
   std::vector<std::string> lines;
   int id = add_log_callback([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
-  EngineConfig config;
-  config.data_dir = data_;  // a window and sound this time, not a server
+  EngineConfig game;
   std::string error;
-  bool started = engine.start(config, error);
+  bool started = module->start(game, error);
   remove_log_callback(id);
-  if (!started && error.find("display") != std::string::npos) GTEST_SKIP() << error;
   ASSERT_TRUE(started) << error;
   EXPECT_FALSE(has_sound_device());
-  int about_sound = 0;
-  for (auto& line : lines) about_sound += line.find("sound") != std::string::npos;
-  EXPECT_EQ(about_sound, 1);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("without sound"), std::string::npos) << lines[0];
   AudioSource& s = source(sine_clip(440, 0.5f), {}, 0, false);
   frames(3);
   EXPECT_TRUE(s.is_playing());
+  module->shutdown();
 }
 
 }  // namespace
