@@ -13,11 +13,15 @@
 #include "engine/core/time.h"
 #include "engine/input/input_module.h"
 #include "engine/navigation/navigation_module.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/physics_module.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/render_module.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
 #include "engine/storage/storage_module.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_module.h"
 
 namespace engine {
@@ -103,6 +107,17 @@ bool Engine::start(const EngineConfig& config, std::string& error) {
       return false;
     }
   }
+  // Particles collide with the physics world without the renderer knowing of it.
+  set_particle_collision_query([](Vec3 from, Vec3 to, Vec3& hit, Vec3& normal) {
+    Vec3 d = to - from;
+    float len = glm::length(d);
+    RaycastHit h;
+    if (len < 1e-6f || !Physics::raycast(from, d / len, h, len, kDefaultRaycastLayers, QueryTriggers::Ignore))
+      return false;
+    hit = h.point;
+    normal = h.normal;
+    return true;
+  });
   display().redraw = [this] {
     for (auto& m : modules_) m->draw();
   };
@@ -175,6 +190,8 @@ void Engine::step(float dt) {
   for (auto& m : modules_) m->animate(t.delta);
   world().run_after_frame();
   for (auto& m : modules_) m->before_draw();
+  // World-space canvases (name tags, signs) are drawn through the main camera.
+  if (Camera* main = Camera::main()) ui::Canvas::set_world_view_projection(main->view_projection());
   if (drawing && display().has_gl) {
     for (auto& m : modules_) m->draw();
     if (window_) SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_));
