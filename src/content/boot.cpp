@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene_manager.h"
+#include "game/shell/app_config.h"
 
 namespace content {
 
@@ -32,12 +33,28 @@ bool read_config(const std::string& path, nlohmann::json& out, std::string& erro
   }
   return true;
 }
+// Nested objects become dotted keys: {"links": {"youtube": "…"}} gives "links.youtube".
+void flatten_into_config(const std::string& prefix, const nlohmann::json& node) {
+  for (const auto& [key, value] : node.items()) {
+    std::string name = prefix.empty() ? key : prefix + "." + key;
+    if (value.is_object())
+      flatten_into_config(name, value);
+    else if (value.is_string())
+      game::app_config().set(name, value.get<std::string>());
+    else
+      game::app_config().set(name, value.dump());
+  }
+}
+
 }  // namespace
 
 bool boot(const Options& options, std::string& error) {
   if (g_booted) return true;
   nlohmann::json config = nlohmann::json::object();
   if (!options.config_file.empty() && !read_config(options.config_file, config, error)) return false;
+  game::app_config().clear();
+  flatten_into_config("", config);
+  if (!options.master_url.empty()) game::app_config().set("master", options.master_url);
   register_scenes();
   g_options = options;
   g_booted = true;
