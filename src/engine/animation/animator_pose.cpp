@@ -253,13 +253,17 @@ void Animator::fire_clip_events(const AnimationClip& clip, const StatePlayback& 
 }
 
 void Animator::fire_events() {
-  for (const auto& [layer, playback] : passes_) {
+  const AnimatorController* playing = controller_.get();
+  auto passes = std::move(passes_);
+  passes_.clear();
+  for (const auto& [layer, playback] : passes) {
+    // A listener may swap the controller; what was left of this frame belonged to the old one.
+    if (controller_.get() != playing) return;
     const AnimatorLayer& def = controller_->layers[layer];
     if (playback.state < 0) continue;
     if (const AnimationClip* clip = main_clip(def.machine.states[playback.state].motion))
       fire_clip_events(*clip, playback);
   }
-  passes_.clear();
   for (auto& rt : layers_) rt.current.fresh = rt.next.fresh = false;
 }
 
@@ -465,6 +469,8 @@ void Animator::update(float dt) {
   bool unseen = !visible_ && culling_mode != AnimatorCullingMode::always_animate;
   if (unseen && culling_mode == AnimatorCullingMode::cull_completely) return;
   ensure_bound();
+  // Held for the frame: a listener or handler may swap the controller while its clips are being read.
+  std::shared_ptr<const AnimatorController> playing = controller_;
   extract_root_ = apply_root_motion || has_live_handler(move_handlers_);
   float scaled = dt * speed;
   passes_.clear();
