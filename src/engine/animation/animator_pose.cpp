@@ -153,7 +153,7 @@ void Animator::evaluate_state(int layer, const StatePlayback& playback, bool add
   const AnimatorState& s = controller_->layers[layer].machine.states[playback.state];
   accumulator_.reset(bones_.size(), curve_names_.size());
   sample_motion(s.motion, playback, 1, {additive, s.mirror}, accumulator_);
-  const Pose& base = additive ? identity_pose_ : s.write_defaults ? rest_pose_ : last_pose_;
+  const Pose& base = additive ? identity_pose_ : s.write_defaults ? rest_pose_ : last_base_pose_;
   accumulator_.resolve(base, out);
 }
 
@@ -199,10 +199,12 @@ void Animator::evaluate_layers(Pose& final_pose) {
       animation::blend_poses(current, next, clamp01(rt.elapsed / rt.duration), blended);
       layer_pose = &blended;
     }
-    if (li == 0)
+    if (li == 0) {
       final_pose = *layer_pose;
-    else
+      last_base_pose_ = final_pose;
+    } else {
       layer_over(li, *layer_pose, final_pose);
+    }
   }
 }
 
@@ -479,7 +481,6 @@ void Animator::update(float dt) {
   evaluate_layers(pose);
   publish_curves(pose);
   if (!unseen) write_bones(pose);
-  last_pose_ = pose;
   fire_events();
   apply_root_motion_step(pose, dt);
   match_step();
