@@ -136,7 +136,7 @@ void Animator::ensure_bound() {
     rest_pose_.bones[i] = {b.local_position(), b.local_rotation(), b.local_scale(), 0};
     bones_[i].model_rotation = to_model * b.rotation();
   }
-  last_pose_ = rest_pose_;
+  last_base_pose_ = rest_pose_;
   for (auto& b : bones_) {
     b.mirror = static_cast<int>(&b - bones_.data());
     if (!b.role) continue;

@@ -301,7 +301,8 @@ class Animator final : public Component {
   std::unordered_map<int, int> parameter_by_hash_;
   std::vector<LayerRuntime> layers_;
   std::vector<std::vector<bool>> layer_masks_;
-  animation::Pose rest_pose_, identity_pose_, last_pose_;
+  animation::Pose rest_pose_, identity_pose_;
+  animation::Pose last_base_pose_;  // the base layer's pose of the last frame, for states that keep unanimated bones
   animation::PoseAccumulator accumulator_;
   std::vector<std::pair<int, StatePlayback>> passes_;  // playbacks that ran this frame, for their events
   bool extract_root_ = false;

@@ -153,7 +153,7 @@ void Animator::evaluate_state(int layer, const StatePlayback& playback, bool add
   const AnimatorState& s = controller_->layers[layer].machine.states[playback.state];
   accumulator_.reset(bones_.size(), curve_names_.size());
   sample_motion(s.motion, playback, 1, {additive, s.mirror}, accumulator_);
-  const Pose& base = additive ? identity_pose_ : s.write_defaults ? rest_pose_ : last_pose_;
+  const Pose& base = additive ? identity_pose_ : s.write_defaults ? rest_pose_ : last_base_pose_;
   accumulator_.resolve(base, out);
 }
 
@@ -199,10 +199,12 @@ void Animator::evaluate_layers(Pose& final_pose) {
       animation::blend_poses(current, next, clamp01(rt.elapsed / rt.duration), blended);
       layer_pose = &blended;
     }
-    if (li == 0)
+    if (li == 0) {
       final_pose = *layer_pose;
-    else
+      last_base_pose_ = final_pose;
+    } else {
       layer_over(li, *layer_pose, final_pose);
+    }
   }
 }
 
@@ -253,13 +255,17 @@ void Animator::fire_clip_events(const AnimationClip& clip, const StatePlayback& 
 }
 
 void Animator::fire_events() {
-  for (const auto& [layer, playback] : passes_) {
+  const AnimatorController* playing = controller_.get();
+  auto passes = std::move(passes_);
+  passes_.clear();
+  for (const auto& [layer, playback] : passes) {
+    // A listener may swap the controller; what was left of this frame belonged to the old one.
+    if (controller_.get() != playing) return;
     const AnimatorLayer& def = controller_->layers[layer];
     if (playback.state < 0) continue;
     if (const AnimationClip* clip = main_clip(def.machine.states[playback.state].motion))
       fire_clip_events(*clip, playback);
   }
-  passes_.clear();
   for (auto& rt : layers_) rt.current.fresh = rt.next.fresh = false;
 }
 
@@ -465,6 +471,8 @@ void Animator::update(float dt) {
   bool unseen = !visible_ && culling_mode != AnimatorCullingMode::always_animate;
   if (unseen && culling_mode == AnimatorCullingMode::cull_completely) return;
   ensure_bound();
+  // Held for the frame: a listener or handler may swap the controller while its clips are being read.
+  std::shared_ptr<const AnimatorController> playing = controller_;
   extract_root_ = apply_root_motion || has_live_handler(move_handlers_);
   float scaled = dt * speed;
   passes_.clear();
@@ -473,7 +481,6 @@ void Animator::update(float dt) {
   evaluate_layers(pose);
   publish_curves(pose);
   if (!unseen) write_bones(pose);
-  last_pose_ = pose;
   fire_events();
   apply_root_motion_step(pose, dt);
   match_step();

@@ -180,3 +180,16 @@ TEST_F(AnimationTest, MirroredStatePlaysTheClipOnTheOtherSide) {
   EXPECT_NEAR(angle_between(b.upper_arm[1]->local_rotation(), euler(0, -30, -10)), 0, 0.01f) << "right waves";
   EXPECT_NEAR(local_yaw(*b.spine), -20, 0.01f) << "a middle bone turns the other way";
 }
+
+TEST_F(AnimationTest, UpperLayerDoesNotCreepIntoABaseStateThatKeepsItsBones) {
+  auto controller = std::make_shared<AnimatorController>();
+  auto& base = controller->add_layer("Base Layer").machine;
+  int s = base.add_state("Keep", hold_clip("keep", "head", 0));
+  base.states[s].write_defaults = false;
+  controller->add_layer("Upper", 0.5f).machine.add_state("Turn", hold_clip("turn", "spine", 40));
+  Body b = build_body(controller);
+  frames(1);
+  EXPECT_NEAR(local_yaw(*b.spine), 20, 0.2f);
+  frames(30);
+  EXPECT_NEAR(local_yaw(*b.spine), 20, 0.2f) << "half the layer's turn, frame after frame";
+}

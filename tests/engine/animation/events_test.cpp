@@ -96,3 +96,20 @@ TEST_F(AnimationTest, EventsSkipDisabledComponentsAndSurviveAFaultingOne) {
   EXPECT_TRUE(off.heard.empty());
   EXPECT_EQ(on.count("FootR"), 1) << "the others still hear it";
 }
+
+TEST_F(AnimationTest, ListenerMaySwapTheControllerInsideAnEvent) {
+  class Swapper final : public Component {
+   public:
+    std::shared_ptr<AnimatorController> next;
+    void on_animation_event(const std::string& name, float, int, const std::string&) override {
+      get<Animator>()->set_controller(next);
+    }
+  };
+  Body b = build_body(one_state(stepping(true)));
+  auto& swapper = b.root->add<Swapper>();
+  swapper.next = std::make_shared<AnimatorController>();
+  swapper.next->add_layer("Base Layer").machine.add_state("Other", hold_clip("other", "hips", 45));
+  frames(3);
+  EXPECT_TRUE(b.animator->get_current_state_info(0).is_name("Other"));
+  EXPECT_NEAR(local_yaw(*b.hips), 45, 0.01f);
+}
