@@ -25,7 +25,10 @@ bool pending(const dtCrowdAgent& ag) {
 }  // namespace
 
 void NavMeshAgent::on_enable() { navigation().add_agent(*this); }
-void NavMeshAgent::on_disable() { navigation().remove_agent(*this); }
+void NavMeshAgent::on_disable() {
+  navigation().remove_agent(*this);
+  wants_path_ = false;  // switched back on, it stands until it is given somewhere to go
+}
 
 bool NavMeshAgent::set_destination(const Vec3& target) {
   NavigationSystem& nav = navigation();

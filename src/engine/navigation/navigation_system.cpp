@@ -145,11 +145,13 @@ NavigationSystem& navigation() {
 uint64_t NavigationSystem::add_data(NavMeshDataPtr data) {
   if (!data) return 0;
   registrations_.push_back({next_id_, std::move(data)});
+  follow_surface_changes();
   return next_id_++;
 }
 
 void NavigationSystem::remove_data(uint64_t id) {
   std::erase_if(registrations_, [&](const Registration& r) { return r.id == id; });
+  follow_surface_changes();
 }
 
 bool NavigationSystem::has_data(uint64_t id) const {
@@ -188,6 +190,8 @@ void NavigationSystem::deliver_builds() {
       job.running = false;
     }
   }
+  // Agents move onto the new surface before any game code can ask them about it.
+  follow_surface_changes();
   std::erase_if(builds_, [](const auto& op) { return op->is_done(); });
   for (auto& op : builds_) {
     auto& job = op->job();
@@ -282,6 +286,7 @@ void NavigationSystem::bind_crowd(int capacity) {
   filter_masks_.clear();
   capacity_ = capacity;
   auto data = active_data();
+  bound_data_ = data;
   bound_mesh_ = data ? nav::DataAccess::mesh(*data) : nullptr;
   bound_version_ = data ? data->version() : 0;
   if (!bound_mesh_) return;
@@ -405,6 +410,7 @@ void NavigationSystem::reset() {
   agents_.clear();
   if (crowd_) dtFreeCrowd(crowd_);
   crowd_ = nullptr;
+  bound_data_ = nullptr;
   bound_mesh_ = nullptr;
   bound_version_ = 0;
   filter_masks_.clear();

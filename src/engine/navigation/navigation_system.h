@@ -66,6 +66,7 @@ class NavigationSystem {
   std::vector<Ref<NavMeshAgent>> agents_;
   dtCrowd* crowd_ = nullptr;
   int capacity_ = 128;
+  NavMeshDataPtr bound_data_;  // kept alive while the crowd walks on it
   dtNavMesh* bound_mesh_ = nullptr;
   uint64_t bound_version_ = 0;
   std::vector<int> filter_masks_;

@@ -200,6 +200,19 @@ TEST_F(AgentOnPlane, ObjectMovedByItsParentTakesTheAgentAlong) {
   EXPECT_GT(dot(normalized(a.desired_velocity()), Vec3(1, 0, 0)), 0.9f);
 }
 
+TEST_F(AgentOnPlane, AStreetFullOfAgentsAllFindRoom) {
+  std::vector<NavMeshAgent*> crowd;
+  for (int i = 0; i < 300; ++i)
+    crowd.push_back(&agent({-22.0f + static_cast<float>(i % 20) * 2, 0, 8.0f + static_cast<float>(i / 20)}));
+  frames(1);
+  for (NavMeshAgent* a : crowd) {
+    ASSERT_TRUE(a->is_on_nav_mesh());
+    ASSERT_TRUE(a->set_destination({a->object().position().x, 0, -20}));
+  }
+  frames(120);
+  for (NavMeshAgent* a : crowd) EXPECT_LT(a->object().position().z, 20.0f);
+}
+
 TEST_F(AgentOnPlane, ResetPathAndDisablingLetGo) {
   NavMeshAgent& a = agent({-20, 0, 20});
   frames(1);
@@ -210,10 +223,12 @@ TEST_F(AgentOnPlane, ResetPathAndDisablingLetGo) {
   EXPECT_FALSE(a.has_path());
   EXPECT_EQ(a.remaining_distance(), 0);
   EXPECT_LT(length(a.velocity()), 0.05f);
+  ASSERT_TRUE(a.set_destination({20, 0, 20}));
   a.set_enabled(false);
   EXPECT_FALSE(a.is_on_nav_mesh());
   a.set_enabled(true);
   EXPECT_TRUE(a.is_on_nav_mesh());
+  EXPECT_FALSE(a.has_path() || a.path_pending()) << "switched back on, it has forgotten where it was going";
   world().destroy(a.object());
   frames(2);
 }

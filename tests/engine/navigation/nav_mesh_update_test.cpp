@@ -100,6 +100,24 @@ TEST_F(UpdateOnPlane, UpdatesOfOneDataApplyInTheOrderAsked) {
   EXPECT_FALSE(NavMesh::sample_position({20, 0, 0}, 0.3f, kNavAllAreas, hit)) << "the second one stands";
 }
 
+TEST_F(UpdateOnPlane, AnUpdateWithOtherSettingsRebuildsEveryTileUnderWalkingAgents) {
+  NavMeshAgent& a = agent({-30, 0, 0});
+  frames(1);
+  ASSERT_TRUE(a.set_destination({30, 0, 0}));
+  NavMeshHit hit;
+  EXPECT_TRUE(NavMesh::sample_position({49.3f, 0, 0}, 0.1f, kNavAllAreas, hit));
+  NavMeshBuildSettings wide = settings;
+  wide.agent_radius = 1;
+  auto op = NavMesh::update_data_async(data, wide, collect_nav_mesh_sources(bounds), bounds);
+  ASSERT_TRUE(wait_real([&] { return op->is_done(); }, 20));
+  ASSERT_TRUE(op->succeeded()) << op->report().error;
+  EXPECT_EQ(op->report().tiles_built, op->report().tiles);
+  EXPECT_EQ(data->settings().agent_radius, 1);
+  EXPECT_FALSE(NavMesh::sample_position({49.3f, 0, 0}, 0.1f, kNavAllAreas, hit)) << "the edge keeps a metre now";
+  EXPECT_TRUE(a.is_on_nav_mesh());
+  EXPECT_TRUE(run_until([&] { return distance(a.object().position(), Vec3(30, 0, 0)) < 0.5f; }, 30) < 30);
+}
+
 TEST_F(NavTest, ReplacingTheDataMovesAgentsOntoTheNewSurface) {
   ground(50);
   auto first = build(box(25));
@@ -117,8 +135,9 @@ TEST_F(NavTest, ReplacingTheDataMovesAgentsOntoTheNewSurface) {
   EXPECT_TRUE(instance.valid());
   EXPECT_EQ(NavMesh::active_data(), first);
   instance.remove();
+  EXPECT_FALSE(a.is_on_nav_mesh()) << "at once, not a frame later";
+  EXPECT_FALSE(a.set_destination({10, 0, 0}));
   frames(1);
-  EXPECT_FALSE(a.is_on_nav_mesh());
 }
 
 // A town of 500 m by 500 m: streets 12 m wide between 38 m blocks, each block a raised pavement round a building.
