@@ -4,11 +4,14 @@
 #include "engine/core/log.h"
 #include "engine/ui/canvas_tree.h"
 #include "engine/ui/debug_labels.h"
+#include "engine/ui/draw_stats.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_renderer.h"
 
 namespace engine {
 namespace {
+
+ui::DrawStats g_stats;
 
 Vec2 screen_size() { return {static_cast<float>(display().width), static_cast<float>(display().height)}; }
 
@@ -48,6 +51,9 @@ class UiModule final : public Module {
     ui::MeshBuilder overlay;
     ui::build_debug_labels(overlay);
     renderer_->draw(ui::LayoutPass::frames(), overlay, screen_size());
+    g_stats.canvases = static_cast<int>(ui::LayoutPass::frames().size());
+    g_stats.draw_calls = renderer_->stats().draw_calls;
+    g_stats.triangles = renderer_->stats().triangles;
   }
 
   void end_frame() override { ui::clear_debug_labels(); }
@@ -56,6 +62,10 @@ class UiModule final : public Module {
   std::unique_ptr<ui::UiRenderer> renderer_;
 };
 }  // namespace
+
+namespace ui {
+DrawStats last_draw_stats() { return g_stats; }
+}  // namespace ui
 
 std::unique_ptr<Module> make_ui_module() { return std::make_unique<UiModule>(); }
 }  // namespace engine
