@@ -21,9 +21,11 @@ void Canvas::on_load() {
 float CanvasScaler::scale_for(Vec2 screen) const {
   if (mode == ScaleMode::ConstantPixelSize) return constant_scale;
   if (reference_resolution.x <= 0 || reference_resolution.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;
+  float kw = screen.x / reference_resolution.x, kh = screen.y / reference_resolution.y;
+  if (screen_match == ScreenMatch::Expand) return std::min(kw, kh);
+  if (screen_match == ScreenMatch::Shrink) return std::max(kw, kh);
   // Blend in log space so that halving one side and doubling the other meet at 1.
-  float lw = std::log2(screen.x / reference_resolution.x);
-  float lh = std::log2(screen.y / reference_resolution.y);
+  float lw = std::log2(kw), lh = std::log2(kh);
   return std::exp2(lerp_unclamped(lw, lh, clamp01(match)));
 }
 

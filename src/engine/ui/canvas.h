@@ -31,14 +31,21 @@ class Canvas final : public Component {
 };
 
 enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+/// How a scaled canvas meets a display whose shape differs from the reference.
+enum class ScreenMatch {
+  MatchWidthOrHeight,  ///< Blends the two by `match`.
+  Expand,              ///< The whole reference rectangle stays on screen; the spare room goes to one side.
+  Shrink,              ///< The reference rectangle covers the screen; it may be cut on one side.
+};
 
 /// Scales a screen canvas so that a layout made for one reference resolution holds on every display.
 class CanvasScaler final : public Component {
  public:
   ScaleMode mode = ScaleMode::ScaleWithScreenSize;
   Vec2 reference_resolution{1920, 1080};  ///< Canvas units that the reference display spans.
-  float match = 0.5f;                     ///< 0 follows the width, 1 the height, between blends them.
-  float constant_scale = 1;               ///< For ConstantPixelSize.
+  ScreenMatch screen_match = ScreenMatch::MatchWidthOrHeight;
+  float match = 0.5f;        ///< 0 follows the width, 1 the height, between blends them.
+  float constant_scale = 1;  ///< For ConstantPixelSize.
 
   /// Pixels per canvas unit on a display of this size.
   float scale_for(Vec2 screen) const;

@@ -130,6 +130,7 @@ class LayoutWalker {
     r.scale_ = s.frame->scale;
     r.canvas_ = s.canvas;
     r.parent_size_ = parent_size;
+    r.laid_position_ = r.anchored_position;
     for (auto* g : o.get_all<CanvasGroup>()) {
       if (!g->enabled()) continue;
       if (g->ignore_parent_groups) {

@@ -34,6 +34,12 @@ class Rect final : public Component {
   float scale() const { return scale_; }
   Canvas* canvas() const { return canvas_; }
 
+  /// The rectangle now, allowing for a move of anchored_position since the last layout.
+  engine::Rect current_rect() const {
+    Vec2 d = anchored_position - laid_position_;
+    return {rect_.x + d.x, rect_.y + d.y, rect_.w, rect_.h};
+  }
+
   /// The rectangle this would have inside a parent rectangle; the layout pass stores it.
   engine::Rect place_in(const engine::Rect& parent) const;
 
@@ -41,6 +47,7 @@ class Rect final : public Component {
   friend class LayoutWalker;
   engine::Rect rect_;
   Vec2 parent_size_{0, 0};
+  Vec2 laid_position_{0, 0};
   float scale_ = 1;
   Canvas* canvas_ = nullptr;
 };

@@ -52,6 +52,9 @@ void Selectable::on_frame() {
     float k = colors.fade_duration > 0 ? clamp01(time().unscaled_delta / colors.fade_duration) : 1;
     g->tint = lerp(g->tint, target, k);
   }
+  float content_alpha = state() == SelectionState::Disabled ? colors.disabled.a : 1;
+  for (auto& r : content_graphics)
+    if (Graphic* g = r.get()) g->tint = {1, 1, 1, content_alpha};
   if (Object* outline = selection_outline.get()) {
     bool show = is_selected() && is_interactable();
     if (outline->active_self() != show) outline->set_active(show);

@@ -45,6 +45,8 @@ class Selectable : public Component,
   Navigation navigation;
   /// Shown only while the control is selected (an outline), if set.
   Ref<Object> selection_outline;
+  /// Labels and icons that fade with the control while it is locked.
+  std::vector<Ref<Graphic>> content_graphics;
 
   /// Interactable itself and under canvas groups that are.
   bool is_interactable() const;

@@ -4,12 +4,15 @@
 #include "engine/core/log.h"
 #include "engine/ui/canvas_tree.h"
 #include "engine/ui/debug_labels.h"
+#include "engine/ui/draw_stats.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/input_feed.h"
 #include "engine/ui/ui_renderer.h"
 
 namespace engine {
 namespace {
+
+ui::DrawStats g_stats;
 
 Vec2 screen_size() { return {static_cast<float>(display().width), static_cast<float>(display().height)}; }
 
@@ -51,6 +54,9 @@ class UiModule final : public Module {
     ui::MeshBuilder overlay;
     ui::build_debug_labels(overlay);
     renderer_->draw(ui::LayoutPass::frames(), overlay, screen_size());
+    g_stats.canvases = static_cast<int>(ui::LayoutPass::frames().size());
+    g_stats.draw_calls = renderer_->stats().draw_calls;
+    g_stats.triangles = renderer_->stats().triangles;
   }
 
   void end_frame() override { ui::clear_debug_labels(); }
@@ -59,6 +65,10 @@ class UiModule final : public Module {
   std::unique_ptr<ui::UiRenderer> renderer_;
 };
 }  // namespace
+
+namespace ui {
+DrawStats last_draw_stats() { return g_stats; }
+}  // namespace ui
 
 std::unique_ptr<Module> make_ui_module() { return std::make_unique<UiModule>(); }
 }  // namespace engine
