@@ -12,9 +12,9 @@ std::string_view bare_layout(std::string_view layout) {
 }
 }  // namespace
 
-bool ControlScheme::accepts(const InputDevice& device) const {
+bool ControlScheme::accepts(const InputDevice& device, bool required_only) const {
   for (const auto& r : devices)
-    if (device.is_a(bare_layout(r.layout))) return true;
+    if (!(required_only && r.optional) && device.is_a(bare_layout(r.layout))) return true;
   return false;
 }
 

@@ -25,8 +25,8 @@ struct ControlScheme {
   std::vector<Requirement> devices;
 
   const std::string& group() const { return binding_group.empty() ? name : binding_group; }
-  /// Whether one of its requirements names this device's layout.
-  bool accepts(const InputDevice& device) const;
+  /// Whether one of its requirements names this device's layout; with required_only, one it cannot do without.
+  bool accepts(const InputDevice& device, bool required_only = false) const;
   /// Whether these devices meet every required layout.
   bool satisfied_by(const std::vector<InputDevice*>& devices) const;
   /// Picks, from the given devices, the first for each requirement; nothing if a required one is missing.
