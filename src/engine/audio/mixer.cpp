@@ -306,6 +306,10 @@ Mixer::Listener Mixer::place_listener(float dt) {
 
 void Mixer::advance(AudioSource::Playback& p, float dt, float rate) {
   if (p.paused || p.finished) return;
+  if (p.clip->frames() == 0) {
+    p.finished = true;
+    return;
+  }
   if (p.voice >= 0 && device_) {
     ALuint voice = device_->voices[static_cast<size_t>(p.voice)].source;
     ALint state = AL_STOPPED;
@@ -352,49 +356,59 @@ void Mixer::assign_voices(std::vector<Wanted>& wanted) {
   }
 }
 
+/// How a source is heard this frame, before each playback's own volume.
+struct Mixer::Placement {
+  float gain;
+  float pitch;
+  bool relative;  ///< Placed around the listener rather than in the world.
+  Vec3 position;  ///< In the library's space.
+};
+
+Mixer::Placement Mixer::place(AudioSource& source, const Listener& listener, float dt) {
+  Vec3 position = source.object().position();
+  Vec3 velocity = dt > 0 ? (position - source.last_position_) / dt : Vec3(0);
+  source.last_position_ = position;
+  Vec3 offset = position - listener.position;
+  float distance = length(offset);
+  float blend = clamp01(source.spatial_blend);
+
+  float level = source.doppler_level * blend;
+  float shift = 1.0f;
+  if (level > 0 && distance > 1e-4f) {
+    Vec3 towards_listener = -offset / distance;
+    float limit = 0.99f * kSpeedOfSound / level;
+    float listener_speed = std::min(dot(listener.velocity, towards_listener), limit);
+    float source_speed = std::min(dot(velocity, towards_listener), limit);
+    shift = std::clamp((kSpeedOfSound - level * listener_speed) / (kSpeedOfSound - level * source_speed),
+                       1.0f / kMaxDopplerShift, kMaxDopplerShift);
+  }
+
+  Placement out{0.0f, std::max(source.pitch, kMinPitch) * shift, blend < 1.0f, Vec3(0)};
+  if (!out.relative) {
+    out.position = mirrored(position);
+  } else if (blend > 0 && distance > 1e-4f) {
+    // Partly placed: the direction leans from straight ahead towards the source as the blend grows.
+    Vec3 local = glm::inverse(listener.rotation) * (offset / distance);
+    out.position = mirrored(normalized(lerp(kForward, local, blend)));
+  }
+  if (!source.mute) {
+    float attenuation = lerp(1.0f, source.rolloff_gain(distance), blend);
+    out.gain = clamp01(source.volume) * attenuation * clamp01(group_volumes[static_cast<int>(source.group)]);
+  }
+  return out;
+}
+
 void Mixer::update(float dt) {
   dt = std::max(dt, 0.0f);
   Listener listener = place_listener(dt);
   std::vector<Wanted> wanted;
   for (AudioSource* source : sources_) {
-    Vec3 position = source->object().position();
-    Vec3 velocity = dt > 0 ? (position - source->last_position_) / dt : Vec3(0);
-    source->last_position_ = position;
-
-    Vec3 offset = position - listener.position;
-    float distance = length(offset);
-    float blend = clamp01(source->spatial_blend);
-    float attenuation = lerp(1.0f, source->rolloff_gain(distance), blend);
-
-    float shift = 1.0f;
-    float level = source->doppler_level * blend;
-    if (level > 0 && distance > 1e-4f) {
-      Vec3 towards_listener = -offset / distance;
-      float limit = 0.99f * kSpeedOfSound / level;
-      float listener_speed = std::min(dot(listener.velocity, towards_listener), limit);
-      float source_speed = std::min(dot(velocity, towards_listener), limit);
-      shift = std::clamp((kSpeedOfSound - level * listener_speed) / (kSpeedOfSound - level * source_speed),
-                         1.0f / kMaxDopplerShift, kMaxDopplerShift);
-    }
-    float pitch = std::max(source->pitch, kMinPitch) * shift;
-
-    Vec3 placed{0};
-    bool relative = blend < 1.0f;
-    if (!relative) {
-      placed = mirrored(position);
-    } else if (blend > 0 && distance > 1e-4f) {
-      // Partly placed: the direction leans from straight ahead towards the source as the blend grows.
-      Vec3 local = glm::inverse(listener.rotation) * (offset / distance);
-      placed = mirrored(normalized(lerp(kForward, local, blend)));
-    }
-
-    float base = source->mute
-                     ? 0.0f
-                     : clamp01(source->volume) * attenuation * clamp01(group_volumes[static_cast<int>(source->group)]);
+    Placement placement = place(*source, listener, dt);
     auto consider = [&](AudioSource::Playback& p) {
-      advance(p, dt, pitch);
+      advance(p, dt, placement.pitch);
       if (p.finished) return release(p);
-      wanted.push_back({source, &p, std::clamp(base * p.volume_scale, 0.0f, 1.0f), pitch, relative, placed});
+      float gain = std::clamp(placement.gain * p.volume_scale, 0.0f, 1.0f);
+      wanted.push_back({source, &p, gain, placement.pitch, placement.relative, placement.position});
     };
     if (source->main_) {
       source->main_->looping = source->loop;
@@ -402,7 +416,6 @@ void Mixer::update(float dt) {
     }
     for (auto& p : source->one_shots_) consider(p);
   }
-
   assign_voices(wanted);
   if (device_) {
     if (device_->defer_updates) device_->defer_updates();

@@ -46,7 +46,9 @@ class Mixer {
   struct Device;
   struct Listener;
   struct Wanted;
+  struct Placement;
   Listener place_listener(float dt);
+  Placement place(AudioSource& source, const Listener& listener, float dt);
   void advance(AudioSource::Playback& p, float dt, float rate);
   void assign_voices(std::vector<Wanted>& wanted);
   void apply(const Wanted& w);
