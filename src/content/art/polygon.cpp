@@ -19,39 +19,65 @@ bool inside_triangle(const DVec2& p, const DVec2& a, const DVec2& b, const DVec2
   return cross2(a, b, p) >= 0 && cross2(b, c, p) >= 0 && cross2(c, a, p) >= 0;
 }
 
+// Whether direction d from v points into the ring's inside, between the edges to `prev` and to `next`.
+bool in_wedge(const DVec2& prev, const DVec2& v, const DVec2& next, const DVec2& d) {
+  const DVec2 to_next = next - v, to_prev = prev - v;
+  auto cr = [](const DVec2& a, const DVec2& b) { return a.x * b.y - a.y * b.x; };
+  bool convex = cross2(prev, v, next) >= 0;
+  bool after_next = cr(to_next, d) >= 0, before_prev = cr(d, to_prev) >= 0;
+  return convex ? after_next && before_prev : after_next || before_prev;
+}
+
+// The ring point that the hole point `hm` can be joined to without crossing an edge: first the nearest edge to the
+// right, then any point inside the triangle that hides that edge's end.
+size_t visible_point(const std::vector<uint32_t>& ring, const DVec2& hm, const std::vector<DVec2>& pts) {
+  double best_x = 1e300;
+  size_t bridge = 0;
+  for (size_t i = 0; i < ring.size(); ++i) {
+    const DVec2 a = pts[ring[i]], b = pts[ring[(i + 1) % ring.size()]];
+    if (std::min(a.y, b.y) > hm.y || std::max(a.y, b.y) < hm.y || a.y == b.y) continue;
+    double x = a.x + (hm.y - a.y) / (b.y - a.y) * (b.x - a.x);
+    if (x < hm.x || x >= best_x) continue;
+    best_x = x;
+    if (a.y == hm.y)
+      bridge = i;
+    else if (b.y == hm.y)
+      bridge = (i + 1) % ring.size();
+    else
+      bridge = a.x > b.x ? i : (i + 1) % ring.size();
+  }
+  const DVec2 hit(best_x, hm.y), end = pts[ring[bridge]];
+  if (hit == end) return bridge;
+  double best_angle = 1e300, best_dist = 1e300;
+  for (size_t i = 0; i < ring.size(); ++i) {
+    const DVec2 p = pts[ring[i]];
+    if (p == end || p.x < hm.x) continue;
+    bool blocks = cross2(hm, hit, end) >= 0 ? inside_triangle(p, hm, hit, end) : inside_triangle(p, hm, end, hit);
+    if (!blocks) continue;
+    double angle = std::abs(std::atan2(p.y - hm.y, p.x - hm.x)), dist = glm::length(p - hm);
+    if (angle < best_angle - 1e-12 || (angle < best_angle + 1e-12 && dist < best_dist)) {
+      best_angle = angle;
+      best_dist = dist;
+      bridge = i;
+    }
+  }
+  return bridge;
+}
+
 // A hole joined to the outline by a pair of coincident edges, so that one ring covers both.
 void bridge_hole(std::vector<uint32_t>& ring, const std::vector<uint32_t>& hole, const std::vector<DVec2>& pts) {
   size_t m = 0;
   for (size_t i = 1; i < hole.size(); ++i)
     if (pts[hole[i]].x > pts[hole[m]].x) m = i;
   const DVec2 hm = pts[hole[m]];
-  // The nearest ring edge to the right of the hole's rightmost point, and its endpoint farthest right.
-  double best_x = 1e300;
-  size_t bridge = 0;
-  for (size_t i = 0; i < ring.size(); ++i) {
-    const DVec2 a = pts[ring[i]], b = pts[ring[(i + 1) % ring.size()]];
-    if (std::min(a.y, b.y) > hm.y || std::max(a.y, b.y) < hm.y || a.y == b.y) continue;
-    double t = (hm.y - a.y) / (b.y - a.y);
-    if (t < 0 || t > 1) continue;
-    double x = a.x + t * (b.x - a.x);
-    if (x < hm.x || x >= best_x) continue;
-    best_x = x;
-    bridge = a.x > b.x ? i : (i + 1) % ring.size();
-  }
-  // A ring point inside the triangle (hole point, hit, chosen end) would block the bridge: take the one closest in
-  // angle to the ray instead.
-  const DVec2 hit(best_x, hm.y);
-  const DVec2 end = pts[ring[bridge]];
-  double best_angle = 1e300;
-  for (size_t i = 0; i < ring.size() && hit != end; ++i) {
-    const DVec2 p = pts[ring[i]];
-    if (p == end || p.x < hm.x) continue;
-    bool blocks = cross2(hm, hit, end) >= 0 ? inside_triangle(p, hm, hit, end) : inside_triangle(p, hm, end, hit);
-    if (!blocks) continue;
-    double angle = std::abs(std::atan2(p.y - hm.y, p.x - hm.x));
-    if (angle < best_angle) {
-      best_angle = angle;
+  size_t bridge = visible_point(ring, hm, pts);
+  // A point that earlier bridges made twice over: join the copy whose corner opens towards the hole.
+  const size_t n = ring.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (pts[ring[i]] != pts[ring[bridge]]) continue;
+    if (in_wedge(pts[ring[(i + n - 1) % n]], pts[ring[i]], pts[ring[(i + 1) % n]], hm - pts[ring[i]])) {
       bridge = i;
+      break;
     }
   }
   std::vector<uint32_t> joined(ring.begin(), ring.begin() + static_cast<long>(bridge) + 1);

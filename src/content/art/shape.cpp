@@ -176,9 +176,30 @@ Shape cone(float bottom_radius, float top_radius, float height, int sides) {
   return lathe(profile, sides);
 }
 
+Shape panel(float width, float height) {
+  Shape s;
+  s.crease = 0;
+  s.uv = Uv::shape;
+  float w = width * 0.5f, h = height * 0.5f;
+  uint32_t a = s.add_vertex({-w, -h, 0}, {0, 0}), b = s.add_vertex({-w, h, 0}, {0, 1});
+  uint32_t c = s.add_vertex({w, h, 0}, {1, 1}), d = s.add_vertex({w, -h, 0}, {1, 0});
+  s.add_quad(a, b, c, d);
+  return s;
+}
+
 // --- Extrusion --------------------------------------------------------------------------------------------------
 
 namespace {
+
+// A quad from the edge p-q at depth z0 to the same edge at z1, facing `outward`.
+void add_side(Shape& s, Vec2 p, Vec2 q, float z0, float z1, const Vec3& outward) {
+  uint32_t a = s.add_vertex({p, z0}), b = s.add_vertex({q, z0}), c = s.add_vertex({q, z1}), d = s.add_vertex({p, z1});
+  Vec3 n = glm::cross(s.positions[b] - s.positions[a], s.positions[c] - s.positions[a]);
+  if (glm::dot(n, outward) >= 0)
+    s.add_quad(a, b, c, d);
+  else
+    s.add_quad(a, d, c, b);
+}
 
 // One ring's side walls between the two caps; `outward` says which side of each edge faces out.
 void extrude_walls(Shape& s, const std::vector<Vec2>& ring, float z0, float z1, bool anticlockwise) {
@@ -186,12 +207,7 @@ void extrude_walls(Shape& s, const std::vector<Vec2>& ring, float z0, float z1, 
     const Vec2 p = ring[i], q = ring[(i + 1) % ring.size()];
     Vec2 edge = q - p;
     Vec3 outward = anticlockwise ? Vec3(edge.y, -edge.x, 0) : Vec3(-edge.y, edge.x, 0);
-    uint32_t a = s.add_vertex({p, z0}), b = s.add_vertex({q, z0}), c = s.add_vertex({q, z1}), d = s.add_vertex({p, z1});
-    Vec3 n = glm::cross(s.positions[b] - s.positions[a], s.positions[c] - s.positions[a]);
-    if (glm::dot(n, outward) >= 0)
-      s.add_quad(a, b, c, d);
-    else
-      s.add_quad(a, d, c, b);
+    add_side(s, p, q, z0, z1, outward);
   }
 }
 
@@ -217,6 +233,60 @@ Shape extrude(const std::vector<Vec2>& outline, float depth, const std::vector<s
   extrude_walls(s, outline, z0, z1, signed_area(outline) > 0);
   for (const auto& h : holes)
     if (h.size() >= 3) extrude_walls(s, h, z0, z1, signed_area(h) < 0);
+  return s;
+}
+
+// --- Walls ------------------------------------------------------------------------------------------------------
+
+namespace {
+
+std::vector<float> grid_lines(float from, float to, std::vector<float> cuts) {
+  cuts.push_back(from);
+  cuts.push_back(to);
+  for (float& c : cuts) c = std::clamp(c, from, to);
+  std::sort(cuts.begin(), cuts.end());
+  cuts.erase(std::unique(cuts.begin(), cuts.end(), [](float a, float b) { return b - a < 1e-4f; }), cuts.end());
+  return cuts;
+}
+
+}  // namespace
+
+Shape wall(float length, float height, float thickness, const std::vector<engine::Rect>& openings) {
+  Shape s;
+  s.crease = 40;
+  std::vector<float> cx, cy;
+  for (const engine::Rect& o : openings) {
+    cx.insert(cx.end(), {o.x, o.x + o.w});
+    cy.insert(cy.end(), {o.y, o.y + o.h});
+  }
+  const std::vector<float> xs = grid_lines(0, length, cx), ys = grid_lines(0, height, cy);
+  const int nx = static_cast<int>(xs.size()) - 1, ny = static_cast<int>(ys.size()) - 1;
+  auto solid = [&](int i, int j) {
+    if (i < 0 || j < 0 || i >= nx || j >= ny) return false;
+    Vec2 c((xs[i] + xs[i + 1]) * 0.5f, (ys[j] + ys[j + 1]) * 0.5f);
+    for (const engine::Rect& o : openings)
+      if (c.x > o.x && c.x < o.x + o.w && c.y > o.y && c.y < o.y + o.h) return false;
+    return true;
+  };
+  const uint32_t stride = static_cast<uint32_t>(ys.size());
+  const uint32_t front = static_cast<uint32_t>(s.positions.size());
+  for (float x : xs)
+    for (float y : ys) s.add_vertex({x, y, 0});
+  const uint32_t back = static_cast<uint32_t>(s.positions.size());
+  for (float x : xs)
+    for (float y : ys) s.add_vertex({x, y, thickness});
+  auto at = [&](uint32_t base, int i, int j) { return base + uint32_t(i) * stride + uint32_t(j); };
+  for (int i = 0; i < nx; ++i)
+    for (int j = 0; j < ny; ++j) {
+      if (!solid(i, j)) continue;
+      s.add_quad(at(front, i, j), at(front, i, j + 1), at(front, i + 1, j + 1), at(front, i + 1, j));
+      s.add_quad(at(back, i, j), at(back, i + 1, j), at(back, i + 1, j + 1), at(back, i, j + 1));
+      // Edges where the wall ends, at its outline or an opening, get a face across its thickness.
+      if (!solid(i - 1, j)) add_side(s, {xs[i], ys[j]}, {xs[i], ys[j + 1]}, 0, thickness, {-1, 0, 0});
+      if (!solid(i + 1, j)) add_side(s, {xs[i + 1], ys[j]}, {xs[i + 1], ys[j + 1]}, 0, thickness, {1, 0, 0});
+      if (!solid(i, j - 1)) add_side(s, {xs[i], ys[j]}, {xs[i + 1], ys[j]}, 0, thickness, {0, -1, 0});
+      if (!solid(i, j + 1)) add_side(s, {xs[i], ys[j + 1]}, {xs[i + 1], ys[j + 1]}, 0, thickness, {0, 1, 0});
+    }
   return s;
 }
 

@@ -64,9 +64,17 @@ Shape sphere(float radius, int sides = 12, int rings = 8);
 /// A cone or truncated cone standing on the origin.
 Shape cone(float bottom_radius, float top_radius, float height, int sides = 12);
 
+/// A one-sided rectangle centred on the origin in the xy plane, facing -z, its texture spanning it once.
+Shape panel(float width, float height);
+
 /// A polygon in the xy plane, with holes, pushed `depth` along z (from -depth/2 to +depth/2). Outlines may wind
 /// either way. Returns an empty shape when the outline has fewer than three points.
 Shape extrude(const std::vector<Vec2>& outline, float depth, const std::vector<std::vector<Vec2>>& holes = {});
+
+/// A wall running along +x from the origin, `height` tall, its outer face at z = 0 facing -z and its thickness behind
+/// along +z, with rectangular openings (x, y of the lower left corner; an opening at y = 0 is a doorway). It is cut on
+/// the grid of the openings' edges, so that occlusion baked into it stays level and even.
+Shape wall(float length, float height, float thickness, const std::vector<engine::Rect>& openings = {});
 
 /// A point of a loft's path: where the profile passes, how much it grows there and how far it turns (degrees).
 struct PathPoint {

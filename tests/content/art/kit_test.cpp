@@ -185,6 +185,33 @@ TEST(ModellingKit, TriangulationCoversAPolygonWithHolesExactly) {
   EXPECT_NEAR(area, 18 - 1.4f * 2 - 2, 1e-3f);
 }
 
+TEST(ModellingKit, TriangulationHandlesAGridOfWindowsInLine) {
+  // Windows in rows and columns put many points on one line, where bridges to holes are easy to get wrong.
+  std::vector<Vec2> facade{{0, 0}, {13, 0}, {13, 16}, {0, 16}};
+  std::vector<std::vector<Vec2>> windows;
+  std::vector<Vec2> pts(facade);
+  for (int floor = 0; floor < 4; ++floor)
+    for (int column = 0; column < 5; ++column) {
+      float x = 1.3f + 2.6f * float(column), y = 4.5f + 3 * float(floor);
+      windows.push_back({{x - 0.6f, y}, {x + 0.6f, y}, {x + 0.6f, y + 1.4f}, {x - 0.6f, y + 1.4f}});
+      pts.insert(pts.end(), windows.back().begin(), windows.back().end());
+    }
+  std::vector<uint32_t> tris = triangulate(facade, windows);
+  float area = 0;
+  for (size_t i = 0; i < tris.size(); i += 3) area += signed_area({pts[tris[i]], pts[tris[i + 1]], pts[tris[i + 2]]});
+  EXPECT_NEAR(area, 13 * 16 - 20 * 1.2f * 1.4f, 1e-2f);
+}
+
+TEST(ModellingKit, WallsWithOpeningsAreClosedAndLetTheOpeningsThrough) {
+  MeshBuilder b;
+  b.add(wall(6, 3, 0.25f, {{1, 0.9f, 1.2f, 1.4f}, {3, 0, 1, 2.1f}}), Mat4(1), Color{});
+  Model m = b.build();
+  expect_sound(*m.mesh);
+  expect_closed(*m.mesh);
+  EXPECT_NEAR(signed_volume(*m.mesh), (18 - 1.2f * 1.4f - 2.1f) * 0.25f, 1e-3f);
+  EXPECT_NEAR(m.mesh->bounds.min.z, 0, 1e-5f);  // The outer face, facing -z.
+}
+
 TEST(ModellingKit, OcclusionDarkensTheFootOfAWallAndLeavesOpenTopsAlone) {
   MeshBuilder b;
   // An L of two walls on the ground.
