@@ -40,7 +40,7 @@ void each_drawn(F&& fn) {
 }
 
 std::string caption_of(const ui::Selectable& s) {
-  if (auto* t = s.object().get_in_children<ui::Text>())
+  for (ui::Text* t : s.object().get_all_in_children<ui::Text>())
     if (!dynamic_cast<ui::Icon*>(t)) return t->text;
   return {};
 }

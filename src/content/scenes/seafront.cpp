@@ -1,6 +1,7 @@
 #include "content/scenes/seafront.h"
 
 #include "content/art/mesh_builder.h"
+#include "content/art/models.h"
 #include "content/art/render_bridge.h"
 #include "engine/core/random.h"
 #include "engine/render/light.h"
@@ -60,61 +61,6 @@ art::Model lane_marks() {
   return b.build();
 }
 
-art::Model building(float width, float floors, Color wall, uint32_t seed) {
-  art::MeshBuilder b("predio");
-  int walls = b.material({"Reboco", Color::rgb(0xffffff), "plaster", false, 0.15f});
-  int glass = b.material({"Janela", Color::rgb(0xffffff), "window", false, 0.6f});
-  int trim = b.material({"Acabamento", Color::rgb(0xffffff), "", false, 0.2f});
-  float height = floors * 3.0f;
-  float depth = 14.0f;
-  b.add(art::box({width, height, depth}, 0.15f, 2), art::place({0, height / 2, depth / 2}), wall, walls);
-  engine::Random rng(seed);
-  // Windows on each floor of the front, with a balcony slab under some.
-  int columns = std::max(1, static_cast<int>(width / 3.2f));
-  for (int f = 1; f < static_cast<int>(floors); ++f) {
-    for (int c = 0; c < columns; ++c) {
-      float x = -width / 2 + (c + 0.5f) * width / columns;
-      float y = f * 3.0f + 1.4f;
-      b.add(art::box({1.4f, 1.5f, 0.1f}).box_uv(1.0f / 1.5f), art::place({x, y, -0.04f}), Color::rgb(0xffffff), glass);
-      if (rng.value() < 0.35f) {
-        b.add(art::box({1.9f, 0.15f, 0.9f}, 0.03f), art::place({x, y - 0.9f, -0.45f}), Color::rgb(0xf2efe8), trim);
-        b.add(art::box({1.9f, 0.8f, 0.05f}), art::place({x, y - 0.45f, -0.9f}), Color::rgb(0xf2efe8), trim);
-      }
-    }
-  }
-  // A shop front with an awning on the ground floor.
-  Color awning = rng.value() < 0.5f ? Color::rgb(0xe8553a) : Color::rgb(0x2f7f6f);
-  b.add(art::box({width * 0.8f, 2.4f, 0.1f}).box_uv(1.0f / 2.4f), art::place({0, 1.4f, -0.05f}), Color::rgb(0xd8e8f0),
-        glass);
-  b.add(art::box({width * 0.85f, 0.08f, 1.6f}, 0.02f), art::place({0, 2.95f, -0.8f}, {-12, 0, 0}), awning, trim);
-  b.add(art::box({width + 0.3f, 0.35f, depth + 0.3f}, 0.05f), art::place({0, height + 0.17f, depth / 2}),
-        Color::rgb(0xefe9df), trim);
-  art::Occlusion ao;
-  return b.build(&ao);
-}
-
-art::Model palm(uint32_t seed) {
-  art::MeshBuilder b("palmeira");
-  int bark = b.material({"Tronco", Color::rgb(0xffffff), "wood", false, 0.1f});
-  int leaf = b.material({"Folha", Color::rgb(0xffffff), "", false, 0.3f});
-  engine::Random rng(seed);
-  float lean = rng.range(-8.0f, 8.0f);
-  std::vector<art::PathPoint> path;
-  for (int i = 0; i <= 6; ++i) {
-    float t = i / 6.0f;
-    path.push_back({{std::sin(lean * engine::kDeg2Rad) * t * t * 7.0f, t * 7.0f, 0}, 1.0f - 0.35f * t, 0});
-  }
-  b.add(art::loft(art::circle_profile(0.22f, 8), path).smooth(), engine::Mat4(1), Color::rgb(0x9b8068), bark);
-  Vec3 top = path.back().position;
-  for (int k = 0; k < 9; ++k) {
-    float yaw = k * 40.0f + rng.range(-8.0f, 8.0f);
-    float droop = rng.range(18.0f, 38.0f);
-    b.add(art::box({0.9f, 0.05f, 3.2f}, 0.0f), art::place(top, {droop, yaw, 0}) * art::place({0, 0, 1.6f}),
-          Color::rgb(0x4f8f3a), leaf);
-  }
-  return b.build();
-}
-
 }  // namespace
 
 void set_afternoon_light(engine::Object& sun_object, float fog_end) {
@@ -143,22 +89,30 @@ engine::Object& build_seafront(engine::Object* parent) {
   set_afternoon_light(engine::world().create("Sol", &root));
   art::spawn(ground_strips(), "Chao", &root);
   art::spawn(lane_marks(), "Faixas", &root);
-  const Color pastels[] = {Color::rgb(0xf3c9a5), Color::rgb(0xa9d6d0), Color::rgb(0xf6e3a1), Color::rgb(0xe9b7c4),
-                           Color::rgb(0xbfd3ee), Color::rgb(0xf0efe6), Color::rgb(0xd9c2e8)};
   engine::Random rng(11);
   float x = -kLength / 2 + 10;
-  int i = 0;
+  uint32_t seed = 1;
   while (x < kLength / 2 - 10) {
-    float width = rng.range(12.0f, 22.0f);
-    float floors = static_cast<float>(rng.range(3, 10));
-    art::spawn(building(width, floors, pastels[i % 7], 100 + i), "Predio", &root,
-               art::place({x + width / 2, 0.25f, kFrontageZ}));
-    x += width + rng.range(0.0f, 3.0f);
-    ++i;
+    art::ApartmentBlock block;
+    block.width = rng.range(12.0f, 22.0f);
+    block.depth = 14;
+    block.floors = rng.range(3, 11);
+    block.seed = seed++;
+    art::spawn(art::apartment_block(block), "Predio", &root, art::place({x + block.width / 2, 0.25f, kFrontageZ}));
+    x += block.width + rng.range(0.5f, 3.0f);
   }
-  for (float px = -kLength / 2 + 6; px < kLength / 2; px += 14.0f)
-    art::spawn(palm(static_cast<uint32_t>(px + 500)), "Palmeira", &root,
-               art::place({px, 0.3f, kPromenadeZ - kPromenadeWidth / 2 + 0.8f}));
+  // The promenade: palms on the sand side, lamps on the road side, benches between, and a kiosk now and then.
+  const float walk_sand_edge = kPromenadeZ - kPromenadeWidth / 2;
+  const float walk_road_edge = kPromenadeZ + kPromenadeWidth / 2;
+  for (float px = -kLength / 2 + 6; px < kLength / 2; px += 14.0f) {
+    art::spawn(art::palm_tree(static_cast<uint32_t>(px + 500)), "Palmeira", &root,
+               art::place({px, 0.3f, walk_sand_edge + 0.9f}));
+    art::spawn(art::street_lamp(), "Poste", &root, art::place({px + 7, 0.3f, walk_road_edge - 0.5f}, {0, 180, 0}));
+    art::spawn(art::bench(), "Banco", &root, art::place({px + 3.5f, 0.3f, walk_sand_edge + 1.6f}, {0, 180, 0}));
+  }
+  for (float kx : {-100.0f, -8.0f, 84.0f})
+    art::spawn(art::kiosk(static_cast<uint32_t>(kx + 300)), "Quiosque", &root,
+               art::place({kx, 0.05f, walk_sand_edge - 4.0f}, {0, 180, 0}));
   return root;
 }
 
