@@ -1,6 +1,7 @@
 #include "content/art/occlusion.h"
 
 #include <algorithm>
+#include <thread>
 
 namespace content::art {
 
@@ -145,11 +146,25 @@ void bake_occlusion(engine::Mesh& mesh, const Occlusion& settings) {
   if (mesh.positions.empty()) return;
   if (mesh.colors.size() != mesh.positions.size()) mesh.colors.resize(mesh.positions.size(), Vec4(1));
   if (mesh.normals.size() != mesh.positions.size()) mesh.recalculate_normals();
-  TriangleGrid grid(mesh, cell_size(settings));
   std::vector<Vec3> dirs = hemisphere(std::max(1, settings.rays));
-  for (size_t i = 0; i < mesh.positions.size(); ++i) {
-    float o = gather(grid, dirs, mesh.positions[i], mesh.normals[i], settings);
-    float k = 1 - settings.strength * o;
+  // Vertices are independent, so the work is split over the cores; each worker casts through its own grid.
+  const size_t count = mesh.positions.size();
+  std::vector<float> occlusion(count, 0.0f);
+  unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+  if (count < 256) workers = 1;
+  auto work = [&](size_t begin, size_t end) {
+    TriangleGrid grid(mesh, cell_size(settings));
+    for (size_t i = begin; i < end; ++i)
+      occlusion[i] = gather(grid, dirs, mesh.positions[i], mesh.normals[i], settings);
+  };
+  std::vector<std::thread> threads;
+  size_t chunk = (count + workers - 1) / workers;
+  for (unsigned w = 1; w < workers; ++w)
+    threads.emplace_back(work, std::min(count, w * chunk), std::min(count, (w + 1) * chunk));
+  work(0, std::min(count, chunk));
+  for (auto& t : threads) t.join();
+  for (size_t i = 0; i < count; ++i) {
+    float k = 1 - settings.strength * occlusion[i];
     mesh.colors[i] = Vec4(Vec3(mesh.colors[i]) * k, mesh.colors[i].w);
   }
   mesh.mark_changed();

@@ -84,35 +84,57 @@ void set_afternoon_light(engine::Object& sun_object, float fog_end) {
   rs.fog_end = fog_end;
 }
 
+namespace {
+
+struct Placed {
+  art::Model model;
+  const char* name;
+  engine::Mat4 where;
+};
+
+/// The seafront's pieces, modelled once per run: the intro and the menu show the same stretch.
+const std::vector<Placed>& seafront_pieces() {
+  static const std::vector<Placed> pieces = [] {
+    std::vector<Placed> out;
+    auto spawn = [&](art::Model m, const char* name, engine::Mat4 where = engine::Mat4(1)) {
+      out.push_back({std::move(m), name, where});
+    };
+    spawn(ground_strips(), "Chao");
+    spawn(lane_marks(), "Faixas");
+    engine::Random rng(11);
+    float x = -kLength / 2 + 10;
+    uint32_t seed = 1;
+    while (x < kLength / 2 - 10) {
+      art::ApartmentBlock block;
+      block.width = rng.range(12.0f, 22.0f);
+      block.depth = 14;
+      block.floors = rng.range(3, 11);
+      block.seed = seed++;
+      spawn(art::apartment_block(block), "Predio", art::place({x + block.width / 2, 0.25f, kFrontageZ}));
+      x += block.width + rng.range(0.5f, 3.0f);
+    }
+    // The promenade: palms on the sand side, lamps on the road side, benches between, and a kiosk now and then.
+    const float walk_sand_edge = kPromenadeZ - kPromenadeWidth / 2;
+    const float walk_road_edge = kPromenadeZ + kPromenadeWidth / 2;
+    for (float px = -kLength / 2 + 6; px < kLength / 2; px += 14.0f) {
+      spawn(art::palm_tree(static_cast<uint32_t>(px + 500)), "Palmeira", art::place({px, 0.3f, walk_sand_edge + 0.9f}));
+      spawn(art::street_lamp(), "Poste", art::place({px + 7, 0.3f, walk_road_edge - 0.5f}, {0, 180, 0}));
+      spawn(art::bench(), "Banco", art::place({px + 3.5f, 0.3f, walk_sand_edge + 1.6f}, {0, 180, 0}));
+    }
+    for (float kx : {-100.0f, -8.0f, 84.0f})
+      spawn(art::kiosk(static_cast<uint32_t>(kx + 300)), "Quiosque",
+            art::place({kx, 0.05f, walk_sand_edge - 4.0f}, {0, 180, 0}));
+    return out;
+  }();
+  return pieces;
+}
+
+}  // namespace
+
 engine::Object& build_seafront(engine::Object* parent) {
   engine::Object& root = engine::world().create("Orla", parent);
   set_afternoon_light(engine::world().create("Sol", &root));
-  art::spawn(ground_strips(), "Chao", &root);
-  art::spawn(lane_marks(), "Faixas", &root);
-  engine::Random rng(11);
-  float x = -kLength / 2 + 10;
-  uint32_t seed = 1;
-  while (x < kLength / 2 - 10) {
-    art::ApartmentBlock block;
-    block.width = rng.range(12.0f, 22.0f);
-    block.depth = 14;
-    block.floors = rng.range(3, 11);
-    block.seed = seed++;
-    art::spawn(art::apartment_block(block), "Predio", &root, art::place({x + block.width / 2, 0.25f, kFrontageZ}));
-    x += block.width + rng.range(0.5f, 3.0f);
-  }
-  // The promenade: palms on the sand side, lamps on the road side, benches between, and a kiosk now and then.
-  const float walk_sand_edge = kPromenadeZ - kPromenadeWidth / 2;
-  const float walk_road_edge = kPromenadeZ + kPromenadeWidth / 2;
-  for (float px = -kLength / 2 + 6; px < kLength / 2; px += 14.0f) {
-    art::spawn(art::palm_tree(static_cast<uint32_t>(px + 500)), "Palmeira", &root,
-               art::place({px, 0.3f, walk_sand_edge + 0.9f}));
-    art::spawn(art::street_lamp(), "Poste", &root, art::place({px + 7, 0.3f, walk_road_edge - 0.5f}, {0, 180, 0}));
-    art::spawn(art::bench(), "Banco", &root, art::place({px + 3.5f, 0.3f, walk_sand_edge + 1.6f}, {0, 180, 0}));
-  }
-  for (float kx : {-100.0f, -8.0f, 84.0f})
-    art::spawn(art::kiosk(static_cast<uint32_t>(kx + 300)), "Quiosque", &root,
-               art::place({kx, 0.05f, walk_sand_edge - 4.0f}, {0, 180, 0}));
+  for (const Placed& p : seafront_pieces()) art::spawn(p.model, p.name, &root, p.where);
   return root;
 }
 
