@@ -15,12 +15,12 @@ int string_to_hash(std::string_view name) {
 }
 
 BlendTree& BlendTree::add(Motion motion, float threshold) {
-  children.push_back({std::move(motion), threshold, Vec2(threshold, 0), 1});
+  children.push_back({std::move(motion), threshold, Vec2(threshold, 0)});
   return *this;
 }
 
 BlendTree& BlendTree::add(Motion motion, Vec2 position) {
-  children.push_back({std::move(motion), position.x, position, 1});
+  children.push_back({std::move(motion), position.x, position});
   return *this;
 }
 

@@ -41,7 +41,6 @@ struct BlendChild {
   Motion motion;
   float threshold = 0;  ///< Place on the line of a 1D tree.
   Vec2 position{0};     ///< Place on the plane of a 2D tree.
-  float time_scale = 1;
 };
 
 /// Blends its children by one or two float parameters.
