@@ -68,7 +68,13 @@ void Animator::reset_runtime() {
     const AnimatorLayer& def = controller_->layers[i];
     LayerRuntime rt;
     rt.weight = i == 0 ? 1.0f : def.default_weight;
-    if (!def.machine.states.empty()) enter(def, rt.current, entry_state(def.machine), kKeepTime);
+    // A machine that names states it lacks is a content fault: reported, and the layer stays still.
+    std::string wrong = def.machine.check();
+    rt.sound = wrong.empty();
+    if (!rt.sound)
+      report_fault(describe(), fmt::format("layer \"{}\" of the controller has {}", def.name, wrong));
+    else if (!def.machine.states.empty())
+      enter(def, rt.current, entry_state(def.machine), kKeepTime);
     layers_.push_back(rt);
   }
 }

@@ -176,6 +176,7 @@ class Animator final : public Component {
     float duration = 0;                  // seconds
     const Transition* active = nullptr;  // null for a cross-fade asked by code
     float weight = 1;
+    bool sound = true;  // false when the machine names states it lacks: the layer then stays still
   };
   struct ParameterValue {
     ParameterType type = ParameterType::float_value;

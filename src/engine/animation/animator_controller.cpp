@@ -1,5 +1,7 @@
 #include "engine/animation/animator_controller.h"
 
+#include <fmt/format.h>
+
 namespace engine {
 
 int string_to_hash(std::string_view name) {
@@ -13,12 +15,12 @@ int string_to_hash(std::string_view name) {
 }
 
 BlendTree& BlendTree::add(Motion motion, float threshold) {
-  children.push_back({std::move(motion), threshold, Vec2(threshold, 0), 1});
+  children.push_back({std::move(motion), threshold, Vec2(threshold, 0)});
   return *this;
 }
 
 BlendTree& BlendTree::add(Motion motion, Vec2 position) {
-  children.push_back({std::move(motion), position.x, position, 1});
+  children.push_back({std::move(motion), position.x, position});
   return *this;
 }
 
@@ -62,6 +64,19 @@ int StateMachine::find(std::string_view state_name) const {
   for (size_t i = 0; i < states.size(); ++i)
     if (states[i].name == state_name) return static_cast<int>(i);
   return -1;
+}
+
+std::string StateMachine::check() const {
+  int n = static_cast<int>(states.size());
+  auto bad = [n](int i) { return i < 0 || i >= n; };
+  if (n > 0 && bad(default_state)) return fmt::format("default state {} of {}", default_state, n);
+  for (const auto& t : transitions) {
+    if (t.from != kAnyState && bad(t.from)) return fmt::format("a transition from state {} of {}", t.from, n);
+    if (t.to != kExitState && bad(t.to)) return fmt::format("a transition to state {} of {}", t.to, n);
+  }
+  for (const auto& e : entry)
+    if (bad(e.to)) return fmt::format("an entry to state {} of {}", e.to, n);
+  return {};
 }
 
 AnimatorParameter& AnimatorController::add(std::string name, ParameterType type) {

@@ -41,7 +41,6 @@ struct BlendChild {
   Motion motion;
   float threshold = 0;  ///< Place on the line of a 1D tree.
   Vec2 position{0};     ///< Place on the plane of a 2D tree.
-  float time_scale = 1;
 };
 
 /// Blends its children by one or two float parameters.
@@ -116,6 +115,8 @@ struct StateMachine {
   Transition& add_transition(int from, int to);
   Transition& add_any_state_transition(int to);
   int find(std::string_view state_name) const;  ///< -1 when missing.
+  /// What is wrong with the machine (a transition or entry naming a state it lacks), or empty when it is sound.
+  std::string check() const;
 };
 
 /// Which bones a layer may move: named bones and humanoid roles. An empty mask lets the layer move every bone.

@@ -189,7 +189,7 @@ void Animator::evaluate_layers(Pose& final_pose) {
   for (int li = 0; li < layer_count(); ++li) {
     const AnimatorLayer& def = controller_->layers[li];
     const LayerRuntime& rt = layers_[li];
-    if (def.machine.states.empty() || rt.current.state < 0) continue;
+    if (!rt.sound || def.machine.states.empty() || rt.current.state < 0) continue;
     if (li > 0 && rt.weight <= 0) continue;
     bool additive = li > 0 && def.blending == LayerBlending::additive;
     evaluate_state(li, rt.current, additive, current);

@@ -194,7 +194,7 @@ void Animator::start_transition(int layer, const Transition& t) {
 void Animator::step_layer(int layer, float dt) {
   const AnimatorLayer& def = controller_->layers[layer];
   LayerRuntime& rt = layers_[layer];
-  if (def.machine.states.empty() || rt.current.state < 0) return;
+  if (!rt.sound || def.machine.states.empty() || rt.current.state < 0) return;
   advance(def, rt.current, dt);
   passes_.push_back({layer, rt.current});
   if (rt.in_transition) {
@@ -287,7 +287,7 @@ std::vector<AnimatorClipInfo> Animator::get_next_clip_info(int layer) const {
 
 bool Animator::find_state(std::string_view state, int& layer, int& index) const {
   for (int li = 0; li < layer_count(); ++li) {
-    if (layer >= 0 && li != layer) continue;
+    if ((layer >= 0 && li != layer) || !layers_[li].sound) continue;
     const AnimatorLayer& def = controller_->layers[li];
     std::string_view short_name = state;
     // "Layer.State" names the layer as well.

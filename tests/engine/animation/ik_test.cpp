@@ -122,4 +122,13 @@ TEST_F(AnimationTest, HeadLooksAtTheTargetWithinItsClamp) {
   frames(1);
   Vec3 f = b.head->forward();
   EXPECT_NEAR(std::atan2(f.x, f.z) * kRad2Deg - 30, 22.5f, 0.5f) << "half the weight, half the turn";
+
+  a.set_look_at_position(b.head->position() + euler(0, 90, 0) * kForward * 3.0f);
+  a.set_look_at_weight(1, 0.5f, 1, 0, 0);
+  frames(1);
+  Vec3 chest = b.chest->forward(), head = b.head->forward();
+  float chest_yaw = std::atan2(chest.x, chest.z) * kRad2Deg - 30;
+  EXPECT_NEAR(std::atan2(head.x, head.z) * kRad2Deg - 30, 60, 1) << "the head still ends on the target";
+  EXPECT_GT(chest_yaw, 10) << "the body takes part of the turn";
+  EXPECT_LT(chest_yaw, 50);
 }

@@ -307,3 +307,21 @@ TEST_F(AnimationTest, UnseenAnimatorFollowsItsCullingModeAndADisabledOneStops) {
     world().destroy_now(*b.root);
   }
 }
+
+TEST_F(AnimationTest, MachineNamingAMissingStateIsAFaultThatStillsOnlyItsLayer) {
+  auto controller = std::make_shared<AnimatorController>();
+  controller->add_bool("Go");
+  controller->add_layer("Base Layer").machine.add_state("Turn", turn_clip("turn", "hips", 0, 90));
+  auto& broken = controller->add_layer("Broken").machine;
+  int s = broken.add_state("Only", hold_clip("only", "head", 30));
+  broken.add_transition(s, 5).when(ConditionMode::if_true, "Go");
+  Body b = build_body(controller);
+  EXPECT_EQ(fault_count(), 1);
+  reset_fault_count();
+  b.animator->set_bool("Go", true);
+  b.animator->play("Only", 1);
+  seconds(0.5f);
+  EXPECT_NEAR(local_yaw(*b.hips), 45, 1) << "the sound layer plays on";
+  EXPECT_NEAR(local_yaw(*b.head), 0, 0.01f) << "the broken one moves nothing";
+  EXPECT_EQ(fault_count(), 0);
+}
