@@ -58,6 +58,7 @@ std::shared_ptr<NavMeshData> NavMeshData::build(const NavMeshBuildSettings& sett
   nav::TileSetBuild built = nav::build_tiles(settings, box, sources, nullptr, nullptr, threads, nullptr);
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   data->settings_ = settings;
+  data->box_ = box;
   data->apply(std::move(built), box, seconds);
   return data;
 }

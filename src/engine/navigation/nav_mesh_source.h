@@ -29,6 +29,7 @@ struct NavMeshBuildSource {
   std::vector<Vec3> vertices;
   std::vector<uint32_t> indices;  ///< Triangles, clockwise seen from their front.
   bool walkable = true;
+  bool solid = false;  ///< Everything within the outline and height of its vertices is blocked, not only its faces.
   int area = 0;
 };
 

@@ -47,11 +47,66 @@ int bits_for(int n) {
 int voxels_up(float metres, float cell) { return static_cast<int>(std::ceil(metres / cell - 1e-3f)); }
 int voxels_down(float metres, float cell) { return static_cast<int>(std::floor(metres / cell + 1e-3f)); }
 
+// A solid obstacle as the library marks it: a convex outline across the ground and a height range.
+struct Volume {
+  std::vector<float> outline;  // x, y, z per corner
+  float low = 0, high = 0;
+  float min_x = 0, max_x = 0, min_z = 0, max_z = 0;
+};
+
 struct Soup {
   std::vector<float> verts;  // library space
   std::vector<int> tris;     // counter-clockwise seen from the front, as the library wants
   std::vector<unsigned char> areas;
+  std::vector<Volume> volumes;
 };
+
+float cross2(const Vec2& o, const Vec2& a, const Vec2& b) {
+  return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+// The convex outline of the points seen from above (x and z).
+std::vector<Vec2> convex_outline(std::vector<Vec2> p) {
+  std::sort(p.begin(), p.end(), [](const Vec2& a, const Vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+  if (p.size() < 3) return p;
+  std::vector<Vec2> hull(p.size() * 2);
+  size_t k = 0;
+  for (size_t i = 0; i < p.size(); ++i) {
+    while (k >= 2 && cross2(hull[k - 2], hull[k - 1], p[i]) <= 0) --k;
+    hull[k++] = p[i];
+  }
+  for (size_t i = p.size() - 1, t = k + 1; i > 0; --i) {
+    while (k >= t && cross2(hull[k - 2], hull[k - 1], p[i - 1]) <= 0) --k;
+    hull[k++] = p[i - 1];
+  }
+  hull.resize(k - 1);
+  return hull;
+}
+
+Volume make_volume(const NavMeshBuildSource& src, float cell_height) {
+  Volume v;
+  std::vector<Vec2> flat;
+  v.low = 1e30f;
+  v.high = -1e30f;
+  for (const Vec3& p : src.vertices) {
+    float q[3];
+    to_rc(p, q);
+    flat.push_back({q[0], q[2]});
+    v.low = std::min(v.low, q[1]);
+    v.high = std::max(v.high, q[1]);
+  }
+  // Ground exactly at the bottom rounds into the cell below it.
+  v.low -= cell_height;
+  std::vector<Vec2> hull = convex_outline(flat);
+  v.min_x = v.min_z = 1e30f;
+  v.max_x = v.max_z = -1e30f;
+  for (const Vec2& c : hull) {
+    v.outline.insert(v.outline.end(), {c.x, v.low, c.y});
+    v.min_x = std::min(v.min_x, c.x), v.max_x = std::max(v.max_x, c.x);
+    v.min_z = std::min(v.min_z, c.y), v.max_z = std::max(v.max_z, c.y);
+  }
+  return v;
+}
 
 // All sources as one triangle list. Walkable ground keeps its area (+1, since 0 means no surface) where it is not
 // too steep; obstacles stay at 0.
@@ -71,6 +126,7 @@ Soup make_soup(const NavMeshBuildSettings& s, const std::vector<NavMeshBuildSour
       soup.tris.insert(soup.tris.end(),
                        {base + static_cast<int>(src.indices[i]), base + static_cast<int>(src.indices[i + 2]),
                         base + static_cast<int>(src.indices[i + 1])});
+    if (src.solid && src.vertices.size() >= 3) soup.volumes.push_back(make_volume(src, s.cell_height));
     int count = static_cast<int>((soup.tris.size() - first) / 3);
     size_t area_first = soup.areas.size();
     soup.areas.resize(area_first + count, RC_NULL_AREA);
@@ -87,6 +143,7 @@ Soup make_soup(const NavMeshBuildSettings& s, const std::vector<NavMeshBuildSour
 struct TileInput {
   std::vector<int> tris;
   std::vector<unsigned char> areas;
+  std::vector<int> volumes;
 };
 
 int border_voxels(const NavMeshBuildSettings& s) { return voxels_up(s.agent_radius, s.cell_size) + 3; }
@@ -94,6 +151,19 @@ int border_voxels(const NavMeshBuildSettings& s) { return voxels_up(s.agent_radi
 std::vector<TileInput> bucket(const Soup& soup, const NavMeshBuildSettings& s, const TileGrid& g) {
   std::vector<TileInput> tiles(static_cast<size_t>(g.tiles_x) * g.tiles_z);
   float border = border_voxels(s) * s.cell_size;
+  // Calls add(tile) for every tile whose area, widened by the border, the rectangle reaches.
+  auto each_tile = [&](float minx, float maxx, float minz, float maxz, auto&& add) {
+    auto cell = [&](float v, float o, int n) {
+      return std::clamp(static_cast<int>(std::floor((v - o) / g.tile_width)), 0, n - 1);
+    };
+    if (maxx < g.origin[0] - border || maxz < g.origin[2] - border) return;
+    if (minx > g.origin[0] + g.tile_width * g.tiles_x + border) return;
+    if (minz > g.origin[2] + g.tile_width * g.tiles_z + border) return;
+    int x0 = cell(minx - border, g.origin[0], g.tiles_x), x1 = cell(maxx + border, g.origin[0], g.tiles_x);
+    int z0 = cell(minz - border, g.origin[2], g.tiles_z), z1 = cell(maxz + border, g.origin[2], g.tiles_z);
+    for (int z = z0; z <= z1; ++z)
+      for (int x = x0; x <= x1; ++x) add(tiles[static_cast<size_t>(z) * g.tiles_x + x]);
+  };
   for (size_t t = 0; t * 3 < soup.tris.size(); ++t) {
     float minx = 1e30f, maxx = -1e30f, minz = 1e30f, maxz = -1e30f;
     for (int k = 0; k < 3; ++k) {
@@ -101,20 +171,14 @@ std::vector<TileInput> bucket(const Soup& soup, const NavMeshBuildSettings& s, c
       minx = std::min(minx, v[0]), maxx = std::max(maxx, v[0]);
       minz = std::min(minz, v[2]), maxz = std::max(maxz, v[2]);
     }
-    auto cell = [&](float v, float o, int n) {
-      return std::clamp(static_cast<int>(std::floor((v - o) / g.tile_width)), 0, n - 1);
-    };
-    if (maxx < g.origin[0] - border || maxz < g.origin[2] - border) continue;
-    if (minx > g.origin[0] + g.tile_width * g.tiles_x + border) continue;
-    if (minz > g.origin[2] + g.tile_width * g.tiles_z + border) continue;
-    int x0 = cell(minx - border, g.origin[0], g.tiles_x), x1 = cell(maxx + border, g.origin[0], g.tiles_x);
-    int z0 = cell(minz - border, g.origin[2], g.tiles_z), z1 = cell(maxz + border, g.origin[2], g.tiles_z);
-    for (int z = z0; z <= z1; ++z)
-      for (int x = x0; x <= x1; ++x) {
-        TileInput& in = tiles[static_cast<size_t>(z) * g.tiles_x + x];
-        in.tris.insert(in.tris.end(), soup.tris.begin() + t * 3, soup.tris.begin() + t * 3 + 3);
-        in.areas.push_back(soup.areas[t]);
-      }
+    each_tile(minx, maxx, minz, maxz, [&](TileInput& in) {
+      in.tris.insert(in.tris.end(), soup.tris.begin() + t * 3, soup.tris.begin() + t * 3 + 3);
+      in.areas.push_back(soup.areas[t]);
+    });
+  }
+  for (size_t i = 0; i < soup.volumes.size(); ++i) {
+    const Volume& v = soup.volumes[i];
+    each_tile(v.min_x, v.max_x, v.min_z, v.max_z, [&](TileInput& in) { in.volumes.push_back(static_cast<int>(i)); });
   }
   return tiles;
 }
@@ -132,6 +196,11 @@ uint64_t tile_hash(const Soup& soup, const TileInput& in, const NavMeshBuildSett
   for (size_t i = 0; i < in.areas.size(); ++i) {
     for (int k = 0; k < 3; ++k) h = fnv(h, &soup.verts[in.tris[i * 3 + k] * 3], sizeof(float) * 3);
     h = fnv(h, &in.areas[i], 1);
+  }
+  for (int i : in.volumes) {
+    const Volume& v = soup.volumes[i];
+    h = fnv(h, v.outline.data(), v.outline.size() * sizeof(float));
+    h = fnv(h, &v.high, sizeof v.high);
   }
   return h;
 }
@@ -197,8 +266,17 @@ bool build_tile(const Soup& soup, const TileInput& in, const NavMeshBuildSetting
   rcFilterLowHangingWalkableObstacles(&ctx, c.walkableClimb, *t.solid);
   rcFilterLedgeSpans(&ctx, c.walkableHeight, c.walkableClimb, *t.solid);
   rcFilterWalkableLowHeightSpans(&ctx, c.walkableHeight, *t.solid);
-  if (!rcBuildCompactHeightfield(&ctx, c.walkableHeight, c.walkableClimb, *t.solid, *t.compact) ||
-      !rcErodeWalkableArea(&ctx, c.walkableRadius, *t.compact) || !rcBuildDistanceField(&ctx, *t.compact) ||
+  if (!rcBuildCompactHeightfield(&ctx, c.walkableHeight, c.walkableClimb, *t.solid, *t.compact)) {
+    error = "out of memory while voxelising";
+    return false;
+  }
+  // A box is hollow to the voxels: its outline and height are blocked here, so that nothing walks inside it.
+  for (int i : in.volumes) {
+    const Volume& v = soup.volumes[i];
+    rcMarkConvexPolyArea(&ctx, v.outline.data(), static_cast<int>(v.outline.size() / 3), v.low, v.high, RC_NULL_AREA,
+                         *t.compact);
+  }
+  if (!rcErodeWalkableArea(&ctx, c.walkableRadius, *t.compact) || !rcBuildDistanceField(&ctx, *t.compact) ||
       !rcBuildRegions(&ctx, *t.compact, c.borderSize, c.minRegionArea, c.mergeRegionArea) ||
       !rcBuildContours(&ctx, *t.compact, c.maxSimplificationError, c.maxEdgeLen, *t.contours)) {
     error = "could not trace the walkable regions";

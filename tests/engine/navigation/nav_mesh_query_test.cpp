@@ -166,6 +166,26 @@ TEST_F(NavTest, SourcesOutsideTheBoxOrOffTheLayersAreLeftOut) {
   EXPECT_EQ(collect_nav_mesh_sources({{-300, -5, -300}, {300, 5, 300}}).size(), 2u) << "inactive sources count not";
 }
 
+TEST_F(NavTest, BoxObstaclesAreSolidHoweverTallOrThin) {
+  // Boxes taller than an agent once left walkable ground inside them, under their roof.
+  const Vec3 sizes[] = {{3, 3, 10}, {10, 3, 10}, {3, 2, 10}, {10, 3, 3}, {4, 12, 4}, {6, 0.5f, 6}};
+  ground(100);
+  float x = -40;
+  for (const Vec3& size : sizes) {
+    obstacle({x, size.y / 2, 0}, size);
+    x += 16;
+  }
+  build(box(50));
+  x = -40;
+  for (const Vec3& size : sizes) {
+    NavMeshHit hit;
+    EXPECT_FALSE(NavMesh::sample_position({x, 0, 0}, 0.3f, kNavAllAreas, hit)) << size.x << "x" << size.y;
+    EXPECT_FALSE(NavMesh::sample_position({x, size.y, 0}, 0.3f, kNavAllAreas, hit)) << "nor on top";
+    EXPECT_TRUE(NavMesh::sample_position({x, 0, 8}, 0.3f, kNavAllAreas, hit)) << "beside it is free";
+    x += 16;
+  }
+}
+
 TEST_F(NavTest, RotatedAndScaledSourcesBuildWhereTheyStand) {
   Object& g = ground(10);
   g.set_local_scale({5, 1, 5});  // 50 m across
