@@ -50,7 +50,6 @@ NavMeshBuildSource nav_box_source(const Mat4& transform, const Vec3& center, con
                                   int area) {
   NavMeshBuildSource out;
   out.walkable = walkable;
-  out.solid = !walkable;
   out.area = area;
   Vec3 h = size * 0.5f;
   for (int i = 0; i < 8; ++i) {

@@ -28,8 +28,7 @@ class NavMeshSource final : public Component {
 struct NavMeshBuildSource {
   std::vector<Vec3> vertices;
   std::vector<uint32_t> indices;  ///< Triangles, clockwise seen from their front.
-  bool walkable = true;
-  bool solid = false;  ///< Everything within the outline and height of its vertices is blocked, not only its faces.
+  bool walkable = true;           ///< False: solid, as NavMeshSource::walkable says.
   int area = 0;
 };
 

@@ -47,66 +47,12 @@ int bits_for(int n) {
 int voxels_up(float metres, float cell) { return static_cast<int>(std::ceil(metres / cell - 1e-3f)); }
 int voxels_down(float metres, float cell) { return static_cast<int>(std::floor(metres / cell + 1e-3f)); }
 
-// A solid obstacle as the library marks it: a convex outline across the ground and a height range.
-struct Volume {
-  std::vector<float> outline;  // x, y, z per corner
-  float low = 0, high = 0;
-  float min_x = 0, max_x = 0, min_z = 0, max_z = 0;
-};
-
 struct Soup {
   std::vector<float> verts;  // library space
   std::vector<int> tris;     // counter-clockwise seen from the front, as the library wants
   std::vector<unsigned char> areas;
-  std::vector<Volume> volumes;
+  std::vector<int> obstacle;  // per triangle: the obstacle source it belongs to, or -1
 };
-
-float cross2(const Vec2& o, const Vec2& a, const Vec2& b) {
-  return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
-}
-
-// The convex outline of the points seen from above (x and z).
-std::vector<Vec2> convex_outline(std::vector<Vec2> p) {
-  std::sort(p.begin(), p.end(), [](const Vec2& a, const Vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-  if (p.size() < 3) return p;
-  std::vector<Vec2> hull(p.size() * 2);
-  size_t k = 0;
-  for (size_t i = 0; i < p.size(); ++i) {
-    while (k >= 2 && cross2(hull[k - 2], hull[k - 1], p[i]) <= 0) --k;
-    hull[k++] = p[i];
-  }
-  for (size_t i = p.size() - 1, t = k + 1; i > 0; --i) {
-    while (k >= t && cross2(hull[k - 2], hull[k - 1], p[i - 1]) <= 0) --k;
-    hull[k++] = p[i - 1];
-  }
-  hull.resize(k - 1);
-  return hull;
-}
-
-Volume make_volume(const NavMeshBuildSource& src, float cell_height) {
-  Volume v;
-  std::vector<Vec2> flat;
-  v.low = 1e30f;
-  v.high = -1e30f;
-  for (const Vec3& p : src.vertices) {
-    float q[3];
-    to_rc(p, q);
-    flat.push_back({q[0], q[2]});
-    v.low = std::min(v.low, q[1]);
-    v.high = std::max(v.high, q[1]);
-  }
-  // Ground exactly at the bottom rounds into the cell below it.
-  v.low -= cell_height;
-  std::vector<Vec2> hull = convex_outline(flat);
-  v.min_x = v.min_z = 1e30f;
-  v.max_x = v.max_z = -1e30f;
-  for (const Vec2& c : hull) {
-    v.outline.insert(v.outline.end(), {c.x, v.low, c.y});
-    v.min_x = std::min(v.min_x, c.x), v.max_x = std::max(v.max_x, c.x);
-    v.min_z = std::min(v.min_z, c.y), v.max_z = std::max(v.max_z, c.y);
-  }
-  return v;
-}
 
 // All sources as one triangle list. Walkable ground keeps its area (+1, since 0 means no surface) where it is not
 // too steep; obstacles stay at 0.
@@ -126,10 +72,10 @@ Soup make_soup(const NavMeshBuildSettings& s, const std::vector<NavMeshBuildSour
       soup.tris.insert(soup.tris.end(),
                        {base + static_cast<int>(src.indices[i]), base + static_cast<int>(src.indices[i + 2]),
                         base + static_cast<int>(src.indices[i + 1])});
-    if (src.solid && src.vertices.size() >= 3) soup.volumes.push_back(make_volume(src, s.cell_height));
     int count = static_cast<int>((soup.tris.size() - first) / 3);
     size_t area_first = soup.areas.size();
     soup.areas.resize(area_first + count, RC_NULL_AREA);
+    soup.obstacle.resize(area_first + count, src.walkable ? -1 : static_cast<int>(&src - sources.data()));
     if (!src.walkable) continue;
     rcMarkWalkableTriangles(&ctx, s.agent_slope, soup.verts.data(), static_cast<int>(soup.verts.size() / 3),
                             soup.tris.data() + first, count, soup.areas.data() + area_first);
@@ -143,7 +89,7 @@ Soup make_soup(const NavMeshBuildSettings& s, const std::vector<NavMeshBuildSour
 struct TileInput {
   std::vector<int> tris;
   std::vector<unsigned char> areas;
-  std::vector<int> volumes;
+  std::vector<int> obstacle;
 };
 
 int border_voxels(const NavMeshBuildSettings& s) { return voxels_up(s.agent_radius, s.cell_size) + 3; }
@@ -174,11 +120,8 @@ std::vector<TileInput> bucket(const Soup& soup, const NavMeshBuildSettings& s, c
     each_tile(minx, maxx, minz, maxz, [&](TileInput& in) {
       in.tris.insert(in.tris.end(), soup.tris.begin() + t * 3, soup.tris.begin() + t * 3 + 3);
       in.areas.push_back(soup.areas[t]);
+      in.obstacle.push_back(soup.obstacle[t]);
     });
-  }
-  for (size_t i = 0; i < soup.volumes.size(); ++i) {
-    const Volume& v = soup.volumes[i];
-    each_tile(v.min_x, v.max_x, v.min_z, v.max_z, [&](TileInput& in) { in.volumes.push_back(static_cast<int>(i)); });
   }
   return tiles;
 }
@@ -196,11 +139,7 @@ uint64_t tile_hash(const Soup& soup, const TileInput& in, const NavMeshBuildSett
   for (size_t i = 0; i < in.areas.size(); ++i) {
     for (int k = 0; k < 3; ++k) h = fnv(h, &soup.verts[in.tris[i * 3 + k] * 3], sizeof(float) * 3);
     h = fnv(h, &in.areas[i], 1);
-  }
-  for (int i : in.volumes) {
-    const Volume& v = soup.volumes[i];
-    h = fnv(h, v.outline.data(), v.outline.size() * sizeof(float));
-    h = fnv(h, &v.high, sizeof v.high);
+    h = fnv(h, &in.obstacle[i], sizeof(int));
   }
   return h;
 }
@@ -247,6 +186,67 @@ rcConfig tile_config(const NavMeshBuildSettings& s, const TileGrid& g, int tx, i
   return c;
 }
 
+// The height that a triangle has over a point of the ground (x, z), or false when the point is outside it seen
+// from above.
+bool height_over(const float* a, const float* b, const float* c, float x, float z, float& y) {
+  float d = (b[2] - c[2]) * (a[0] - c[0]) + (c[0] - b[0]) * (a[2] - c[2]);
+  if (std::abs(d) < 1e-9f) return false;  // a wall: seen from above it covers nothing
+  float u = ((b[2] - c[2]) * (x - c[0]) + (c[0] - b[0]) * (z - c[2])) / d;
+  float v = ((c[2] - a[2]) * (x - c[0]) + (a[0] - c[0]) * (z - c[2])) / d;
+  float w = 1 - u - v;
+  if (u < 0 || v < 0 || w < 0) return false;
+  y = u * a[1] + v * b[1] + w * c[1];
+  return true;
+}
+
+// Voxels only see surfaces, so a closed obstacle is hollow to them and the ground inside it would count as floor.
+// Every obstacle blocks each column it covers seen from above, from its lowest point to its highest there.
+void block_obstacles(const Soup& soup, const TileInput& in, rcCompactHeightfield& chf) {
+  const int w = chf.width, h = chf.height;
+  std::vector<float> low(static_cast<size_t>(w) * h, 1e30f), high(low.size(), -1e30f);
+  std::vector<int> touched;
+  size_t i = 0;
+  while (i < in.obstacle.size()) {
+    size_t end = i;
+    while (end < in.obstacle.size() && in.obstacle[end] == in.obstacle[i]) ++end;
+    if (in.obstacle[i] >= 0) {
+      for (size_t t = i; t < end; ++t) {
+        const float* v[3];
+        for (int k = 0; k < 3; ++k) v[k] = &soup.verts[in.tris[t * 3 + k] * 3];
+        float minx = std::min({v[0][0], v[1][0], v[2][0]}), maxx = std::max({v[0][0], v[1][0], v[2][0]});
+        float minz = std::min({v[0][2], v[1][2], v[2][2]}), maxz = std::max({v[0][2], v[1][2], v[2][2]});
+        int x0 = std::max(0, static_cast<int>((minx - chf.bmin[0]) / chf.cs));
+        int x1 = std::min(w - 1, static_cast<int>((maxx - chf.bmin[0]) / chf.cs));
+        int z0 = std::max(0, static_cast<int>((minz - chf.bmin[2]) / chf.cs));
+        int z1 = std::min(h - 1, static_cast<int>((maxz - chf.bmin[2]) / chf.cs));
+        for (int z = z0; z <= z1; ++z)
+          for (int x = x0; x <= x1; ++x) {
+            float y;
+            float cx = chf.bmin[0] + (x + 0.5f) * chf.cs, cz = chf.bmin[2] + (z + 0.5f) * chf.cs;
+            if (!height_over(v[0], v[1], v[2], cx, cz, y)) continue;
+            size_t cell = static_cast<size_t>(z) * w + x;
+            if (low[cell] > high[cell]) touched.push_back(static_cast<int>(cell));
+            low[cell] = std::min(low[cell], y);
+            high[cell] = std::max(high[cell], y);
+          }
+      }
+      for (int cell : touched) {
+        // Ground exactly at the obstacle's foot rounds into the cell below it.
+        int y0 = static_cast<int>(std::floor((low[cell] - chf.bmin[1]) / chf.ch)) - 1;
+        int y1 = static_cast<int>(std::ceil((high[cell] - chf.bmin[1]) / chf.ch));
+        const rcCompactCell& c = chf.cells[cell];
+        unsigned first = c.index, last = c.index + c.count;
+        for (unsigned s = first; s < last; ++s)
+          if (int y = chf.spans[s].y; y >= y0 && y <= y1) chf.areas[s] = RC_NULL_AREA;
+        low[cell] = 1e30f;
+        high[cell] = -1e30f;
+      }
+      touched.clear();
+    }
+    i = end;
+  }
+}
+
 // The library's pipeline: voxels, filters, regions, contours, polygons, detail, then the tile's bytes.
 bool build_tile(const Soup& soup, const TileInput& in, const NavMeshBuildSettings& s, const TileGrid& g, int tx, int tz,
                 BuiltTile& out, std::string& error) {
@@ -270,12 +270,7 @@ bool build_tile(const Soup& soup, const TileInput& in, const NavMeshBuildSetting
     error = "out of memory while voxelising";
     return false;
   }
-  // A box is hollow to the voxels: its outline and height are blocked here, so that nothing walks inside it.
-  for (int i : in.volumes) {
-    const Volume& v = soup.volumes[i];
-    rcMarkConvexPolyArea(&ctx, v.outline.data(), static_cast<int>(v.outline.size() / 3), v.low, v.high, RC_NULL_AREA,
-                         *t.compact);
-  }
+  block_obstacles(soup, in, *t.compact);
   if (!rcErodeWalkableArea(&ctx, c.walkableRadius, *t.compact) || !rcBuildDistanceField(&ctx, *t.compact) ||
       !rcBuildRegions(&ctx, *t.compact, c.borderSize, c.minRegionArea, c.mergeRegionArea) ||
       !rcBuildContours(&ctx, *t.compact, c.maxSimplificationError, c.maxEdgeLen, *t.contours)) {
