@@ -87,16 +87,4 @@ std::vector<NavMeshBuildSource> collect_nav_mesh_sources(const Bounds& box, uint
   return out;
 }
 
-Bounds nav_sources_bounds(const std::vector<NavMeshBuildSource>& sources) {
-  bool first = true;
-  Bounds out;
-  for (const auto& s : sources)
-    for (uint32_t i : s.indices) {
-      if (first) out = {s.vertices[i], s.vertices[i]};
-      out.encapsulate(s.vertices[i]);
-      first = false;
-    }
-  return out;
-}
-
 }  // namespace engine
