@@ -213,6 +213,27 @@ TEST_F(NavTest, AnLShapedBuildingMeshBlocksItsArmsAndNotTheYardBetweenThem) {
   EXPECT_EQ(path.status, NavMeshPathStatus::Complete) << "round the building from the yard";
 }
 
+TEST_F(NavTest, AreaMasksKeepPathsOffTheAreasLeftOut) {
+  ground(50);
+  // A strip of lawn, area 2, across the middle of the plane but for a gap at one end.
+  Object& lawn = world().create("Lawn");
+  lawn.set_position({0, 0.05f, -3});
+  auto& s = lawn.add<NavMeshSource>();
+  s.size = {6, 0.1f, 44};
+  s.area = 2;
+  build(box(25));
+  NavMeshPath path;
+  ASSERT_TRUE(NavMesh::calculate_path({-15, 0, 0}, {15, 0, 0}, kNavAllAreas, path));
+  EXPECT_EQ(path.corners.size(), 2u) << "straight over the lawn";
+  ASSERT_TRUE(NavMesh::calculate_path({-15, 0, 0}, {15, 0, 0}, ~(1 << 2), path));
+  EXPECT_EQ(path.status, NavMeshPathStatus::Complete);
+  EXPECT_FALSE(path_crosses(path, {0, 0, -3}, {6, 1, 44})) << "round the lawn's end";
+  NavMeshHit hit;
+  ASSERT_TRUE(NavMesh::sample_position({0, 0.1f, 0}, 0.5f, kNavAllAreas, hit));
+  EXPECT_EQ(hit.mask, 1 << 2);
+  EXPECT_TRUE(NavMesh::sample_position({0, 0.1f, 0}, 0.5f, 1 << 2, hit));
+}
+
 TEST_F(NavTest, RotatedAndScaledSourcesBuildWhereTheyStand) {
   Object& g = ground(10);
   g.set_local_scale({5, 1, 5});  // 50 m across
