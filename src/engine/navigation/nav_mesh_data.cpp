@@ -58,6 +58,7 @@ std::shared_ptr<NavMeshData> NavMeshData::build(const NavMeshBuildSettings& sett
   nav::TileSetBuild built = nav::build_tiles(settings, box, sources, nullptr, nullptr, threads, nullptr);
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   data->settings_ = settings;
+  data->box_ = box;
   data->apply(std::move(built), box, seconds);
   return data;
 }
@@ -94,6 +95,7 @@ bool NavMeshData::apply(nav::TileSetBuild&& build, const Bounds& box, double sec
   }
   dtNavMesh* mesh = fresh ? fresh.get() : m.mesh.get();
   if (fresh) m.tile_polygons.assign(build.hashes.size(), 0);
+  std::vector<int> refused;
   for (nav::BuiltTile& t : build.rebuilt) {
     int index = t.z * build.grid.tiles_x + t.x;
     if (!fresh)
@@ -104,6 +106,7 @@ bool NavMeshData::apply(nav::TileSetBuild&& build, const Bounds& box, double sec
     unsigned char* bytes = t.blob.release();
     if (dtStatusFailed(mesh->addTile(bytes, size, DT_TILE_FREE_DATA, 0, nullptr))) {
       dtFree(bytes);
+      refused.push_back(index);
       continue;
     }
     m.tile_polygons[index] = t.polygons;
@@ -116,13 +119,17 @@ bool NavMeshData::apply(nav::TileSetBuild&& build, const Bounds& box, double sec
   }
   m.grid = build.grid;
   m.hashes = std::move(build.hashes);
+  for (int index : refused) m.hashes[index] = 0;  // the next update builds them again
   m.has_grid = true;
   settings_ = build.settings;
   box_ = box;
   r.tiles = tile_count();
   r.polygons = polygon_count();
-  r.ok = r.polygons > 0;
-  if (!r.ok) {
+  r.ok = r.polygons > 0 && refused.empty();
+  if (!refused.empty()) {
+    r.error = fmt::format("{} tiles could not be added", refused.size());
+    log_warning("navigation mesh: {}", r.error);
+  } else if (!r.ok) {
     r.error = "no walkable surface in the build box";
     log_warning("navigation mesh is empty: {}", r.error);
   }

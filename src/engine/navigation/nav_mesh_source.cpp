@@ -1,6 +1,5 @@
 #include "engine/navigation/nav_mesh_source.h"
 
-#include "engine/core/log.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -85,18 +84,6 @@ std::vector<NavMeshBuildSource> collect_nav_mesh_sources(const Bounds& box, uint
     clip_to_box(source, box);
     if (!source.indices.empty()) out.push_back(std::move(source));
   }
-  return out;
-}
-
-Bounds nav_sources_bounds(const std::vector<NavMeshBuildSource>& sources) {
-  bool first = true;
-  Bounds out;
-  for (const auto& s : sources)
-    for (uint32_t i : s.indices) {
-      if (first) out = {s.vertices[i], s.vertices[i]};
-      out.encapsulate(s.vertices[i]);
-      first = false;
-    }
   return out;
 }
 

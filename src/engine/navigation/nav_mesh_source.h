@@ -17,10 +17,12 @@ class NavMeshSource final : public Component {
  public:
   enum class Shape { Box, Mesh };
   Shape shape = Shape::Box;
-  MeshPtr mesh;                 ///< For Shape::Mesh, in the object's space.
-  Vec3 center{0};               ///< For Shape::Box, in the object's space.
-  Vec3 size{1};                 ///< For Shape::Box, metres before the object's scale.
-  bool walkable = true;         ///< False: an obstacle; nothing stands on it and it keeps agents away.
+  MeshPtr mesh;    ///< For Shape::Mesh, in the object's space.
+  Vec3 center{0};  ///< For Shape::Box, in the object's space.
+  Vec3 size{1};    ///< For Shape::Box, metres before the object's scale.
+  /// False: an obstacle that agents keep away from. It is solid: ground that it covers seen from above, between its
+  /// lowest and highest points there, is not walkable, so nothing walks inside a building.
+  bool walkable = true;
   int area = kNavAreaWalkable;  ///< 0..15, matched by the queries' area masks.
 };
 
@@ -28,7 +30,7 @@ class NavMeshSource final : public Component {
 struct NavMeshBuildSource {
   std::vector<Vec3> vertices;
   std::vector<uint32_t> indices;  ///< Triangles, clockwise seen from their front.
-  bool walkable = true;
+  bool walkable = true;           ///< False: solid, as NavMeshSource::walkable says.
   int area = 0;
 };
 
@@ -37,7 +39,5 @@ std::vector<NavMeshBuildSource> collect_nav_mesh_sources(const Bounds& box, uint
 /// A box as a source (its faces outwards).
 NavMeshBuildSource nav_box_source(const Mat4& transform, const Vec3& center, const Vec3& size, bool walkable,
                                   int area = 0);
-/// The box around every source.
-Bounds nav_sources_bounds(const std::vector<NavMeshBuildSource>& sources);
 
 }  // namespace engine

@@ -51,6 +51,7 @@ struct Soup {
   std::vector<float> verts;  // library space
   std::vector<int> tris;     // counter-clockwise seen from the front, as the library wants
   std::vector<unsigned char> areas;
+  std::vector<int> obstacle;  // per triangle: the obstacle source it belongs to, or -1
 };
 
 // All sources as one triangle list. Walkable ground keeps its area (+1, since 0 means no surface) where it is not
@@ -74,6 +75,7 @@ Soup make_soup(const NavMeshBuildSettings& s, const std::vector<NavMeshBuildSour
     int count = static_cast<int>((soup.tris.size() - first) / 3);
     size_t area_first = soup.areas.size();
     soup.areas.resize(area_first + count, RC_NULL_AREA);
+    soup.obstacle.resize(area_first + count, src.walkable ? -1 : static_cast<int>(&src - sources.data()));
     if (!src.walkable) continue;
     rcMarkWalkableTriangles(&ctx, s.agent_slope, soup.verts.data(), static_cast<int>(soup.verts.size() / 3),
                             soup.tris.data() + first, count, soup.areas.data() + area_first);
@@ -87,6 +89,7 @@ Soup make_soup(const NavMeshBuildSettings& s, const std::vector<NavMeshBuildSour
 struct TileInput {
   std::vector<int> tris;
   std::vector<unsigned char> areas;
+  std::vector<int> obstacle;
 };
 
 int border_voxels(const NavMeshBuildSettings& s) { return voxels_up(s.agent_radius, s.cell_size) + 3; }
@@ -94,6 +97,19 @@ int border_voxels(const NavMeshBuildSettings& s) { return voxels_up(s.agent_radi
 std::vector<TileInput> bucket(const Soup& soup, const NavMeshBuildSettings& s, const TileGrid& g) {
   std::vector<TileInput> tiles(static_cast<size_t>(g.tiles_x) * g.tiles_z);
   float border = border_voxels(s) * s.cell_size;
+  // Calls add(tile) for every tile whose area, widened by the border, the rectangle reaches.
+  auto each_tile = [&](float minx, float maxx, float minz, float maxz, auto&& add) {
+    auto cell = [&](float v, float o, int n) {
+      return std::clamp(static_cast<int>(std::floor((v - o) / g.tile_width)), 0, n - 1);
+    };
+    if (maxx < g.origin[0] - border || maxz < g.origin[2] - border) return;
+    if (minx > g.origin[0] + g.tile_width * g.tiles_x + border) return;
+    if (minz > g.origin[2] + g.tile_width * g.tiles_z + border) return;
+    int x0 = cell(minx - border, g.origin[0], g.tiles_x), x1 = cell(maxx + border, g.origin[0], g.tiles_x);
+    int z0 = cell(minz - border, g.origin[2], g.tiles_z), z1 = cell(maxz + border, g.origin[2], g.tiles_z);
+    for (int z = z0; z <= z1; ++z)
+      for (int x = x0; x <= x1; ++x) add(tiles[static_cast<size_t>(z) * g.tiles_x + x]);
+  };
   for (size_t t = 0; t * 3 < soup.tris.size(); ++t) {
     float minx = 1e30f, maxx = -1e30f, minz = 1e30f, maxz = -1e30f;
     for (int k = 0; k < 3; ++k) {
@@ -101,20 +117,11 @@ std::vector<TileInput> bucket(const Soup& soup, const NavMeshBuildSettings& s, c
       minx = std::min(minx, v[0]), maxx = std::max(maxx, v[0]);
       minz = std::min(minz, v[2]), maxz = std::max(maxz, v[2]);
     }
-    auto cell = [&](float v, float o, int n) {
-      return std::clamp(static_cast<int>(std::floor((v - o) / g.tile_width)), 0, n - 1);
-    };
-    if (maxx < g.origin[0] - border || maxz < g.origin[2] - border) continue;
-    if (minx > g.origin[0] + g.tile_width * g.tiles_x + border) continue;
-    if (minz > g.origin[2] + g.tile_width * g.tiles_z + border) continue;
-    int x0 = cell(minx - border, g.origin[0], g.tiles_x), x1 = cell(maxx + border, g.origin[0], g.tiles_x);
-    int z0 = cell(minz - border, g.origin[2], g.tiles_z), z1 = cell(maxz + border, g.origin[2], g.tiles_z);
-    for (int z = z0; z <= z1; ++z)
-      for (int x = x0; x <= x1; ++x) {
-        TileInput& in = tiles[static_cast<size_t>(z) * g.tiles_x + x];
-        in.tris.insert(in.tris.end(), soup.tris.begin() + t * 3, soup.tris.begin() + t * 3 + 3);
-        in.areas.push_back(soup.areas[t]);
-      }
+    each_tile(minx, maxx, minz, maxz, [&](TileInput& in) {
+      in.tris.insert(in.tris.end(), soup.tris.begin() + t * 3, soup.tris.begin() + t * 3 + 3);
+      in.areas.push_back(soup.areas[t]);
+      in.obstacle.push_back(soup.obstacle[t]);
+    });
   }
   return tiles;
 }
@@ -132,6 +139,7 @@ uint64_t tile_hash(const Soup& soup, const TileInput& in, const NavMeshBuildSett
   for (size_t i = 0; i < in.areas.size(); ++i) {
     for (int k = 0; k < 3; ++k) h = fnv(h, &soup.verts[in.tris[i * 3 + k] * 3], sizeof(float) * 3);
     h = fnv(h, &in.areas[i], 1);
+    h = fnv(h, &in.obstacle[i], sizeof(int));
   }
   return h;
 }
@@ -178,6 +186,67 @@ rcConfig tile_config(const NavMeshBuildSettings& s, const TileGrid& g, int tx, i
   return c;
 }
 
+// The height that a triangle has over a point of the ground (x, z), or false when the point is outside it seen
+// from above.
+bool height_over(const float* a, const float* b, const float* c, float x, float z, float& y) {
+  float d = (b[2] - c[2]) * (a[0] - c[0]) + (c[0] - b[0]) * (a[2] - c[2]);
+  if (std::abs(d) < 1e-9f) return false;  // a wall: seen from above it covers nothing
+  float u = ((b[2] - c[2]) * (x - c[0]) + (c[0] - b[0]) * (z - c[2])) / d;
+  float v = ((c[2] - a[2]) * (x - c[0]) + (a[0] - c[0]) * (z - c[2])) / d;
+  float w = 1 - u - v;
+  if (u < 0 || v < 0 || w < 0) return false;
+  y = u * a[1] + v * b[1] + w * c[1];
+  return true;
+}
+
+// Voxels only see surfaces, so a closed obstacle is hollow to them and the ground inside it would count as floor.
+// Every obstacle blocks each column it covers seen from above, from its lowest point to its highest there.
+void block_obstacles(const Soup& soup, const TileInput& in, rcCompactHeightfield& chf) {
+  const int w = chf.width, h = chf.height;
+  std::vector<float> low(static_cast<size_t>(w) * h, 1e30f), high(low.size(), -1e30f);
+  std::vector<int> touched;
+  size_t i = 0;
+  while (i < in.obstacle.size()) {
+    size_t end = i;
+    while (end < in.obstacle.size() && in.obstacle[end] == in.obstacle[i]) ++end;
+    if (in.obstacle[i] >= 0) {
+      for (size_t t = i; t < end; ++t) {
+        const float* v[3];
+        for (int k = 0; k < 3; ++k) v[k] = &soup.verts[in.tris[t * 3 + k] * 3];
+        float minx = std::min({v[0][0], v[1][0], v[2][0]}), maxx = std::max({v[0][0], v[1][0], v[2][0]});
+        float minz = std::min({v[0][2], v[1][2], v[2][2]}), maxz = std::max({v[0][2], v[1][2], v[2][2]});
+        int x0 = std::max(0, static_cast<int>((minx - chf.bmin[0]) / chf.cs));
+        int x1 = std::min(w - 1, static_cast<int>((maxx - chf.bmin[0]) / chf.cs));
+        int z0 = std::max(0, static_cast<int>((minz - chf.bmin[2]) / chf.cs));
+        int z1 = std::min(h - 1, static_cast<int>((maxz - chf.bmin[2]) / chf.cs));
+        for (int z = z0; z <= z1; ++z)
+          for (int x = x0; x <= x1; ++x) {
+            float y;
+            float cx = chf.bmin[0] + (x + 0.5f) * chf.cs, cz = chf.bmin[2] + (z + 0.5f) * chf.cs;
+            if (!height_over(v[0], v[1], v[2], cx, cz, y)) continue;
+            size_t cell = static_cast<size_t>(z) * w + x;
+            if (low[cell] > high[cell]) touched.push_back(static_cast<int>(cell));
+            low[cell] = std::min(low[cell], y);
+            high[cell] = std::max(high[cell], y);
+          }
+      }
+      for (int cell : touched) {
+        // Ground exactly at the obstacle's foot rounds into the cell below it.
+        int y0 = static_cast<int>(std::floor((low[cell] - chf.bmin[1]) / chf.ch)) - 1;
+        int y1 = static_cast<int>(std::ceil((high[cell] - chf.bmin[1]) / chf.ch));
+        const rcCompactCell& c = chf.cells[cell];
+        unsigned first = c.index, last = c.index + c.count;
+        for (unsigned s = first; s < last; ++s)
+          if (int y = chf.spans[s].y; y >= y0 && y <= y1) chf.areas[s] = RC_NULL_AREA;
+        low[cell] = 1e30f;
+        high[cell] = -1e30f;
+      }
+      touched.clear();
+    }
+    i = end;
+  }
+}
+
 // The library's pipeline: voxels, filters, regions, contours, polygons, detail, then the tile's bytes.
 bool build_tile(const Soup& soup, const TileInput& in, const NavMeshBuildSettings& s, const TileGrid& g, int tx, int tz,
                 BuiltTile& out, std::string& error) {
@@ -197,8 +266,12 @@ bool build_tile(const Soup& soup, const TileInput& in, const NavMeshBuildSetting
   rcFilterLowHangingWalkableObstacles(&ctx, c.walkableClimb, *t.solid);
   rcFilterLedgeSpans(&ctx, c.walkableHeight, c.walkableClimb, *t.solid);
   rcFilterWalkableLowHeightSpans(&ctx, c.walkableHeight, *t.solid);
-  if (!rcBuildCompactHeightfield(&ctx, c.walkableHeight, c.walkableClimb, *t.solid, *t.compact) ||
-      !rcErodeWalkableArea(&ctx, c.walkableRadius, *t.compact) || !rcBuildDistanceField(&ctx, *t.compact) ||
+  if (!rcBuildCompactHeightfield(&ctx, c.walkableHeight, c.walkableClimb, *t.solid, *t.compact)) {
+    error = "out of memory while voxelising";
+    return false;
+  }
+  block_obstacles(soup, in, *t.compact);
+  if (!rcErodeWalkableArea(&ctx, c.walkableRadius, *t.compact) || !rcBuildDistanceField(&ctx, *t.compact) ||
       !rcBuildRegions(&ctx, *t.compact, c.borderSize, c.minRegionArea, c.mergeRegionArea) ||
       !rcBuildContours(&ctx, *t.compact, c.maxSimplificationError, c.maxEdgeLen, *t.contours)) {
     error = "could not trace the walkable regions";

@@ -166,6 +166,18 @@ TEST_F(AgentOnPlane, WithoutUpdatePositionTheGameMovesTheBodyAlongTheDesiredVelo
   EXPECT_LT(distance(a.next_position(), a.object().position()), 0.2f);
 }
 
+TEST_F(AgentOnPlane, BaseOffsetKeepsTheObjectsOriginAboveTheGround) {
+  NavMeshAgent& a = agent({-20, 1, 20});
+  a.base_offset = 1;  // a body whose origin is at its middle
+  frames(1);
+  ASSERT_TRUE(a.is_on_nav_mesh());
+  ASSERT_TRUE(a.set_destination({-10, 0, 20}));
+  frames(120);
+  EXPECT_GT(a.object().position().x, -19.0f);
+  EXPECT_NEAR(a.object().position().y, 1, 0.05f);
+  EXPECT_NEAR(a.next_position().y, 1, 0.05f);
+}
+
 TEST_F(AgentOnPlane, OffTheSurfaceUntilWarpedOn) {
   NavMeshAgent& a = agent({100, 0, 100});
   frames(1);

@@ -166,6 +166,74 @@ TEST_F(NavTest, SourcesOutsideTheBoxOrOffTheLayersAreLeftOut) {
   EXPECT_EQ(collect_nav_mesh_sources({{-300, -5, -300}, {300, 5, 300}}).size(), 2u) << "inactive sources count not";
 }
 
+TEST_F(NavTest, ObstacleBoxesAreSolidHoweverTallOrThin) {
+  // Boxes taller than an agent once left walkable ground inside them, under their roof.
+  const Vec3 sizes[] = {{3, 3, 10}, {10, 3, 10}, {3, 2, 10}, {10, 3, 3}, {4, 12, 4}, {6, 0.5f, 6}};
+  ground(100);
+  float x = -40;
+  for (const Vec3& size : sizes) {
+    obstacle({x, size.y / 2, 0}, size);
+    x += 16;
+  }
+  build(box(50));
+  x = -40;
+  for (const Vec3& size : sizes) {
+    NavMeshHit hit;
+    EXPECT_FALSE(NavMesh::sample_position({x, 0, 0}, 0.3f, kNavAllAreas, hit)) << size.x << "x" << size.y;
+    EXPECT_FALSE(NavMesh::sample_position({x, size.y, 0}, 0.3f, kNavAllAreas, hit)) << "nor on top";
+    EXPECT_TRUE(NavMesh::sample_position({x, 0, 8}, 0.3f, kNavAllAreas, hit)) << "beside it is free";
+    x += 16;
+  }
+}
+
+TEST_F(NavTest, AnLShapedBuildingMeshBlocksItsArmsAndNotTheYardBetweenThem) {
+  ground(60);
+  // Two closed boxes in one mesh: an arm along x from (0, 0) to (20, 4) and one along z from (0, 0) to (4, 20).
+  auto building = std::make_shared<Mesh>();
+  for (const NavMeshBuildSource& part : {nav_box_source(Mat4(1), {10, 4, 2}, {20, 8, 4}, false),
+                                         nav_box_source(Mat4(1), {2, 4, 10}, {4, 8, 20}, false)}) {
+    auto base = static_cast<uint32_t>(building->positions.size());
+    building->positions.insert(building->positions.end(), part.vertices.begin(), part.vertices.end());
+    if (building->submeshes.empty()) building->submeshes.emplace_back();
+    for (uint32_t i : part.indices) building->submeshes[0].push_back(base + i);
+  }
+  Object& o = world().create("Building");
+  o.set_position({-10, 0, -10});
+  auto& s = o.add<NavMeshSource>();
+  s.shape = NavMeshSource::Shape::Mesh;
+  s.mesh = building;
+  s.walkable = false;
+  build(box(30));
+  NavMeshHit hit;
+  EXPECT_FALSE(NavMesh::sample_position({5, 0, -8}, 0.3f, kNavAllAreas, hit)) << "inside the arm along x";
+  EXPECT_FALSE(NavMesh::sample_position({-8, 0, 5}, 0.3f, kNavAllAreas, hit)) << "inside the arm along z";
+  EXPECT_TRUE(NavMesh::sample_position({0, 0, 0}, 0.3f, kNavAllAreas, hit)) << "the yard in the angle";
+  NavMeshPath path;
+  ASSERT_TRUE(NavMesh::calculate_path({0, 0, 0}, {-20, 0, -20}, kNavAllAreas, path));
+  EXPECT_EQ(path.status, NavMeshPathStatus::Complete) << "round the building from the yard";
+}
+
+TEST_F(NavTest, AreaMasksKeepPathsOffTheAreasLeftOut) {
+  ground(50);
+  // A strip of lawn, area 2, across the middle of the plane but for a gap at one end.
+  Object& lawn = world().create("Lawn");
+  lawn.set_position({0, 0.05f, -3});
+  auto& s = lawn.add<NavMeshSource>();
+  s.size = {6, 0.1f, 44};
+  s.area = 2;
+  build(box(25));
+  NavMeshPath path;
+  ASSERT_TRUE(NavMesh::calculate_path({-15, 0, 0}, {15, 0, 0}, kNavAllAreas, path));
+  EXPECT_EQ(path.corners.size(), 2u) << "straight over the lawn";
+  ASSERT_TRUE(NavMesh::calculate_path({-15, 0, 0}, {15, 0, 0}, ~(1 << 2), path));
+  EXPECT_EQ(path.status, NavMeshPathStatus::Complete);
+  EXPECT_FALSE(path_crosses(path, {0, 0, -3}, {6, 1, 44})) << "round the lawn's end";
+  NavMeshHit hit;
+  ASSERT_TRUE(NavMesh::sample_position({0, 0.1f, 0}, 0.5f, kNavAllAreas, hit));
+  EXPECT_EQ(hit.mask, 1 << 2);
+  EXPECT_TRUE(NavMesh::sample_position({0, 0.1f, 0}, 0.5f, 1 << 2, hit));
+}
+
 TEST_F(NavTest, RotatedAndScaledSourcesBuildWhereTheyStand) {
   Object& g = ground(10);
   g.set_local_scale({5, 1, 5});  // 50 m across

@@ -166,8 +166,21 @@ TEST_F(NavTest, TownSizedBuildTakesSecondsNotMinutes) {
   ASSERT_TRUE(NavMesh::calculate_path({-244, 0, -244}, {244, 0, 244}, kNavAllAreas, path));
   EXPECT_EQ(path.status, NavMeshPathStatus::Complete);
   NavMeshHit hit;
-  ASSERT_TRUE(NavMesh::sample_position({-232, 1, -232}, 2, kNavAllAreas, hit));
-  EXPECT_NEAR(hit.position.y, 0.15f, 0.1f) << "the pavement's top is walkable";
+  ASSERT_TRUE(NavMesh::sample_position({-243, 1, -225}, 2, kNavAllAreas, hit));
+  // Within the surface's error of two cells of height.
+  EXPECT_NEAR(hit.position.y, 0.15f, 0.2f) << "the pavement's top is walkable";
+  EXPECT_FALSE(NavMesh::sample_position({-225, 1, -225}, 2, kNavAllAreas, hit)) << "inside a building is not";
+
+  // A lorry parked across one street: only the tiles round it are built again.
+  obstacle({0, 1.5f, -225}, {3, 3, 10});
+  auto op = NavMesh::update_data_async(data, {}, collect_nav_mesh_sources(town), town);
+  ASSERT_TRUE(wait_real([&] { return op->is_done(); }, 60));
+  ASSERT_TRUE(op->succeeded());
+  std::printf("town update: %.3f s, %d of %d tiles\n", op->report().seconds, op->report().tiles_built,
+              op->report().tiles);
+  EXPECT_LE(op->report().tiles_built, 4);
+  EXPECT_LT(op->report().seconds, seconds);
+  EXPECT_FALSE(NavMesh::sample_position({0, 0, -225}, 0.3f, kNavAllAreas, hit));
 }
 
 }  // namespace
