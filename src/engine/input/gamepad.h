@@ -65,7 +65,6 @@ class Gamepad final : public StatefulDevice<GamepadState> {
   bool write(std::string_view path, Vec2 value);
 
  private:
-  void add_stick(const char* name, Vec2 GamepadState::*stick);
   GamepadKind kind_;
 };
 
