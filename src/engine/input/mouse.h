@@ -25,6 +25,7 @@ class Mouse final : public StatefulDevice<MouseState> {
   bool was_pressed_this_frame(MouseButton b) const { return went_down_ & mask(b); }
   bool was_released_this_frame(MouseButton b) const { return went_up_ & mask(b); }
 
+  /// A button let go in the frame it went down is let go at the start of the next.
   void set_button(MouseButton b, bool down);
   /// Moves the pointer to a point and counts the way there as this frame's movement.
   void move_to(Vec2 position);
@@ -41,6 +42,7 @@ class Mouse final : public StatefulDevice<MouseState> {
 
   unsigned went_down_ = 0;
   unsigned went_up_ = 0;
+  unsigned release_next_frame_ = 0;
 };
 
 }  // namespace engine::input

@@ -41,6 +41,7 @@ class Touchscreen final : public StatefulDevice<TouchscreenState> {
   /// A finger landed; returns its finger id, or -1 when ten are down already.
   int begin_touch(Vec2 position, double now);
   void move_touch(int finger_id, Vec2 position);
+  /// A finger that lifts in the frame it landed lifts at the start of the next, so that it is seen landing.
   void end_touch(int finger_id, Vec2 position, bool canceled = false);
   void cancel_all();
 
@@ -49,6 +50,9 @@ class Touchscreen final : public StatefulDevice<TouchscreenState> {
 
  private:
   void add_touch_controls(const std::string& prefix, int slot);
+
+  std::array<bool, TouchscreenState::kMaxTouches> lift_next_frame_{};
+  std::array<bool, TouchscreenState::kMaxTouches> cancel_next_frame_{};
 };
 
 }  // namespace engine::input
