@@ -41,6 +41,7 @@ struct InputActionContext {
   T read_value() const;
 };
 
+/// An action of a map, read by value or through its started, performed and canceled callbacks.
 class InputAction final : public Tracked {
  public:
   using Callback = Event<const InputActionContext&>;

@@ -33,6 +33,7 @@ struct ControlScheme {
   std::optional<std::vector<InputDevice*>> pick_devices(const std::vector<InputDevice*>& available) const;
 };
 
+/// An action set: its maps and control schemes, and the scheme and devices its actions are limited to.
 class InputActionAsset {
  public:
   explicit InputActionAsset(std::string name = {});

@@ -5,11 +5,13 @@
 
 namespace engine::input {
 
+/// The stick and buttons of a joystick at one moment.
 struct JoystickState {
   Vec2 stick{0};         ///< -1..1 each way from its first two axes; y grows upwards.
   unsigned buttons = 0;  ///< One bit for each of the first 32 buttons; the trigger is the first.
 };
 
+/// A joystick; its controls are "stick" (with its axes and directions), "trigger" and "button2" onwards.
 class Joystick final : public StatefulDevice<JoystickState> {
  public:
   Joystick(std::string name, int button_count);

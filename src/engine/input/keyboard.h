@@ -9,13 +9,14 @@
 
 namespace engine::input {
 
-/// Which keys are down. Names are case-blind and may be spelled with blanks ("left shift") or as aliases
-/// ("up" for "upArrow", "return" for "enter"); "shift", "ctrl" and "alt" mean either key of the pair.
+/// Which keys are down, by key code.
 struct KeyboardState {
   static constexpr int kKeyCount = 512;
   std::bitset<kKeyCount> down;
 };
 
+/// The keyboard. Key names are case-blind and may be spelled with blanks ("left shift") or as aliases ("up" for
+/// "upArrow", "return" for "enter"); "shift", "ctrl" and "alt" mean either key of the pair.
 class Keyboard final : public StatefulDevice<KeyboardState> {
  public:
   Keyboard();

@@ -7,6 +7,7 @@ namespace engine::input {
 
 enum class MouseButton { Left = 0, Right = 1, Middle = 2, Back = 3, Forward = 4 };
 
+/// Where the mouse is, how it moved this frame and which buttons are down.
 struct MouseState {
   Vec2 position{0};  ///< Screen points, from the bottom left.
   Vec2 delta{0};     ///< Screen points moved this frame; y grows upwards.
@@ -14,6 +15,7 @@ struct MouseState {
   unsigned buttons = 0;
 };
 
+/// The mouse; its controls are "position", "delta", "scroll" (each with "/x" and "/y") and the five buttons.
 class Mouse final : public StatefulDevice<MouseState> {
  public:
   Mouse();

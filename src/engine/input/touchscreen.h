@@ -10,6 +10,7 @@ namespace engine::input {
 
 enum class TouchPhase { None, Began, Moved, Stationary, Ended, Canceled };
 
+/// One finger on the screen.
 struct Touch {
   int finger_id = -1;  ///< The lowest id that was free when the finger landed; kept until it lifts.
   TouchPhase phase = TouchPhase::None;
@@ -22,12 +23,15 @@ struct Touch {
   bool down() const { return active() && phase != TouchPhase::Ended && phase != TouchPhase::Canceled; }
 };
 
+/// Every finger slot of the screen.
 struct TouchscreenState {
   static constexpr int kMaxTouches = 10;
   std::array<Touch, kMaxTouches> slots;  ///< Indexed by finger id.
   int primary = -1;                      ///< The finger id of the first finger of the current contact.
 };
 
+/// The touchscreen; its controls are "primaryTouch/…", "touch0/…" to "touch9/…", each with "position", "delta" and
+/// "press".
 class Touchscreen final : public StatefulDevice<TouchscreenState> {
  public:
   Touchscreen();

@@ -395,3 +395,23 @@ TEST_F(ActionTest, ControlPathsReachTheControlsTheyName) {
     EXPECT_EQ(reached, expected) << c.path;
   }
 }
+
+TEST_F(ActionTest, InACompositeThePartsGroupsDecide) {
+  InputAction& navigate = map.add_action("Navigate", InputActionType::Value, "Vector2");
+  map.add_composite("Navigate", "2DVector", "Keyboard", {{"up", "<Keyboard>/w"}, {"right", "<Keyboard>/d"}},
+                    "Keyboard&Mouse");
+  map.add_composite("Navigate", "2DVector", "Arrows", {{"up", "<Keyboard>/upArrow"}}, ";Keyboard");
+  navigate.enable();
+  asset.set_binding_mask("Keyboard");
+  key("w", true);
+  frames();
+  EXPECT_EQ(navigate.read_value<Vec2>(), Vec2(0)) << "parts in a group that names no scheme of the mask";
+  key("upArrow", true);
+  frames();
+  EXPECT_EQ(navigate.read_value<Vec2>(), Vec2(0, 1));
+  asset.set_binding_mask("");
+  key("upArrow", false);
+  key("d", true);
+  frames();
+  EXPECT_EQ(navigate.read_value<Vec2>().x, navigate.read_value<Vec2>().y) << "without a mask every part counts";
+}
