@@ -6,10 +6,12 @@
 
 namespace engine::input {
 
+/// The acceleration the device feels.
 struct AccelerometerState {
   Vec3 acceleration{0, 0, -1};  ///< g; x to the right of the screen, y to its top, z out of it (lying flat: z = -1).
 };
 
+/// The device's accelerometer.
 class Accelerometer final : public StatefulDevice<AccelerometerState> {
  public:
   Accelerometer();

@@ -24,6 +24,7 @@ struct CompositePart {
 void add_part(std::vector<CompositePart>& parts, const std::string& name, std::vector<InputControl*> controls,
               std::vector<Processor> processors);
 
+/// A composite binding's kind and parameters.
 class Composite {
  public:
   enum class Kind { Axis1D, Vector2D, OneModifier, TwoModifiers };

@@ -68,20 +68,6 @@ Gamepad::Gamepad(std::string name, std::string layout, bool native, GamepadKind 
   add("dpad/y", ControlType::Axis, [](const GamepadState& s) { return Vec2(s.dpad().y, 0); }).synthetic = true;
 }
 
-void Gamepad::add_stick(const char* name, Vec2 GamepadState::*stick) {
-  std::string n = name;
-  add(n, ControlType::Vector2, [stick](const GamepadState& s) { return s.*stick; });
-  auto part = [&](const char* sub, ControlType type, auto read) {
-    add(n + "/" + sub, type, [stick, read](const GamepadState& s) { return Vec2(read(s.*stick), 0); }).synthetic = true;
-  };
-  part("x", ControlType::Axis, [](Vec2 v) { return v.x; });
-  part("y", ControlType::Axis, [](Vec2 v) { return v.y; });
-  part("up", ControlType::Button, [](Vec2 v) { return std::max(v.y, 0.0f); });
-  part("down", ControlType::Button, [](Vec2 v) { return std::max(-v.y, 0.0f); });
-  part("left", ControlType::Button, [](Vec2 v) { return std::max(-v.x, 0.0f); });
-  part("right", ControlType::Button, [](Vec2 v) { return std::max(v.x, 0.0f); });
-}
-
 bool Gamepad::any_button_pressed() const {
   for (const auto& c : controls())
     if (!c->synthetic && c->type() == ControlType::Button && c->is_pressed()) return true;

@@ -28,6 +28,7 @@ enum class GamepadButton {
 /// The maker's family, for button prompts; Generic when the platform cannot tell.
 enum class GamepadKind { Generic, Xbox, PlayStation, Switch, Virtual };
 
+/// The sticks, triggers and buttons of a gamepad at one moment.
 struct GamepadState {
   Vec2 left_stick{0};  ///< -1..1 each way; y grows upwards.
   Vec2 right_stick{0};
@@ -39,6 +40,7 @@ struct GamepadState {
   Vec2 dpad() const;
 };
 
+/// A gamepad, real or virtual; its controls are named like "leftStick/up", "buttonSouth" and "dpad/x".
 class Gamepad final : public StatefulDevice<GamepadState> {
  public:
   /// native: a device of the platform; false for the ones on-screen controls write into.
@@ -65,7 +67,6 @@ class Gamepad final : public StatefulDevice<GamepadState> {
   bool write(std::string_view path, Vec2 value);
 
  private:
-  void add_stick(const char* name, Vec2 GamepadState::*stick);
   GamepadKind kind_;
 };
 

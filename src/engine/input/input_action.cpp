@@ -126,9 +126,9 @@ void InputAction::disable() {
     InputActionContext c{this,
                          InputActionPhase::Canceled,
                          Vec2(0),
-                         active_control_,
+                         active_control(),
                          driver && driver->interaction ? &*driver->interaction : nullptr,
-                         start_time_,
+                         time().unscaled_now,
                          start_time_};
     guarded([&] { return describe() + " canceled"; }, [&] { canceled(c); });
   }
@@ -140,8 +140,13 @@ float InputAction::press_point() const {
   return InputControl::kDefaultPressPoint;
 }
 
+InputControl* InputAction::active_control() const {
+  return resolved_version_ == devices_version() ? active_control_ : nullptr;
+}
+
 std::vector<InputControl*> InputAction::controls() const {
   std::vector<InputControl*> out;
+  if (resolved_version_ != devices_version()) return out;
   for (const auto& b : bound_) {
     out.insert(out.end(), b->controls.begin(), b->controls.end());
     for (const auto& p : b->parts) out.insert(out.end(), p.controls.begin(), p.controls.end());
@@ -150,8 +155,10 @@ std::vector<InputControl*> InputAction::controls() const {
 }
 
 void InputAction::resolve() {
+  // The controls may be gone with their device, so the cancel names none.
+  active_control_ = nullptr;
   if (phase_ == InputActionPhase::Started || phase_ == InputActionPhase::Performed) {
-    set_phase(InputActionPhase::Canceled, driver_, start_time_);
+    set_phase(InputActionPhase::Canceled, nullptr, time().unscaled_now);
     if (enabled()) phase_ = InputActionPhase::Waiting;
   }
   driver_ = nullptr;

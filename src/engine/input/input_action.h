@@ -41,6 +41,7 @@ struct InputActionContext {
   T read_value() const;
 };
 
+/// An action of a map, read by value or through its started, performed and canceled callbacks.
 class InputAction final : public Tracked {
  public:
   using Callback = Event<const InputActionContext&>;
@@ -74,8 +75,10 @@ class InputAction final : public Tracked {
   bool was_released_this_frame() const { return released_this_frame_; }
   /// Performed this frame.
   bool triggered() const { return triggered_; }
-  InputControl* active_control() const { return active_control_; }
-  /// The controls its bindings reached at the last update, under the asset's scheme and devices.
+  /// The control that counted most at the last update; null once a device has come or gone since.
+  InputControl* active_control() const;
+  /// The controls its bindings reached at the last update, under the asset's scheme and devices; none once a
+  /// device has come or gone since.
   std::vector<InputControl*> controls() const;
 
   Callback started;

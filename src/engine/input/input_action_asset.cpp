@@ -61,8 +61,11 @@ InputAction* InputActionAsset::find_action(std::string_view path) const {
     if (InputActionMap* m = find_map(path.substr(0, slash)))
       if (InputAction* a = m->find_action(path.substr(slash + 1))) return a;
   }
-  for (const auto& m : maps_)
+  for (const auto& m : maps_) {
     if (InputAction* a = m->find_action(path)) return a;
+    for (const auto& a : m->actions())
+      if (!a->id.empty() && a->id == path) return a.get();
+  }
   return nullptr;
 }
 

@@ -33,6 +33,7 @@ struct ControlScheme {
   std::optional<std::vector<InputDevice*>> pick_devices(const std::vector<InputDevice*>& available) const;
 };
 
+/// An action set: its maps and control schemes, and the scheme and devices its actions are limited to.
 class InputActionAsset {
  public:
   explicit InputActionAsset(std::string name = {});
@@ -49,8 +50,9 @@ class InputActionAsset {
   InputActionMap& add_map(std::string name);
   const std::vector<std::unique_ptr<InputActionMap>>& maps() const { return maps_; }
   InputActionMap* find_map(std::string_view name) const;
-  /// "Map/Action" or an action name searched in every map; null when missing.
+  /// "Map/Action", or an action's name or id searched in every map; null when missing.
   InputAction* find_action(std::string_view path) const;
+  bool contains(const InputAction& action) const { return action.map().asset() == this; }
 
   std::vector<ControlScheme> control_schemes;
   const ControlScheme* find_scheme(std::string_view name) const;

@@ -14,6 +14,7 @@ namespace engine::input {
 
 class InputActionAsset;
 
+/// A map of actions and the bindings that feed them.
 class InputActionMap {
  public:
   explicit InputActionMap(std::string name, InputActionAsset* asset = nullptr);

@@ -6,6 +6,7 @@
 
 namespace engine::input {
 
+/// One binding of an action map.
 struct InputBinding {
   /// The control path ("<Keyboard>/w"), or for a composite its kind and parameters ("2DVector(mode=2)").
   std::string path;

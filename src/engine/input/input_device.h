@@ -1,6 +1,7 @@
 #pragma once
 // The base of every input device: its kind, layouts and controls, and whether a person used it this frame.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -72,6 +73,21 @@ class StatefulDevice : public InputDevice {
   InputControl& add(std::string path, ControlType type, F read) {
     return add_control(std::move(path), type,
                        [this, read](bool previous) -> Vec2 { return read(previous ? previous_ : current_); });
+  }
+
+  /// A stick: the vector, its axes "x" and "y", and its directions "up", "down", "left" and "right" as synthetic
+  /// buttons.
+  void add_stick(const std::string& name, Vec2 State::*stick) {
+    add(name, ControlType::Vector2, [stick](const State& s) { return s.*stick; });
+    auto part = [&](const char* sub, ControlType type, float (*read)(Vec2)) {
+      add(name + "/" + sub, type, [stick, read](const State& s) { return Vec2(read(s.*stick), 0); }).synthetic = true;
+    };
+    part("x", ControlType::Axis, [](Vec2 v) { return v.x; });
+    part("y", ControlType::Axis, [](Vec2 v) { return v.y; });
+    part("up", ControlType::Button, [](Vec2 v) { return std::max(v.y, 0.0f); });
+    part("down", ControlType::Button, [](Vec2 v) { return std::max(-v.y, 0.0f); });
+    part("left", ControlType::Button, [](Vec2 v) { return std::max(-v.x, 0.0f); });
+    part("right", ControlType::Button, [](Vec2 v) { return std::max(v.x, 0.0f); });
   }
 
   State current_{};

@@ -1,6 +1,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/input/input_system.h"
+#include "engine/input/joystick.h"
 #include "engine/input/path_match.h"
 
 namespace engine::input {
@@ -24,6 +26,12 @@ struct PlatformGamepad {
   Gamepad* device = nullptr;
 };
 
+struct PlatformJoystick {
+  SDL_Joystick* joystick = nullptr;
+  SDL_JoystickID instance = -1;
+  Joystick* device = nullptr;
+};
+
 struct System {
   std::vector<std::unique_ptr<InputDevice>> owned;
   Keyboard* keyboard = nullptr;
@@ -31,6 +39,7 @@ struct System {
   Touchscreen* touchscreen = nullptr;
   Accelerometer* accelerometer = nullptr;
   std::vector<PlatformGamepad> pads;
+  std::vector<PlatformJoystick> sticks;
   Ref<Gamepad> current_pad;
   Event<InputDevice&, DeviceChange> changed;
   unsigned version = 1;
@@ -202,6 +211,40 @@ void read_pad(const PlatformGamepad& p) {
     s.set(static_cast<GamepadButton>(i), SDL_GameControllerGetButton(p.controller, kPadButtons[i]));
 }
 
+// --- Joysticks that are not gamepads ---
+
+void open_stick(int index) {
+  if (SDL_IsGameController(index)) return;
+  SDL_JoystickID instance = SDL_JoystickGetDeviceInstanceID(index);
+  for (const auto& j : sys().sticks)
+    if (j.instance == instance) return;
+  SDL_Joystick* joystick = SDL_JoystickOpen(index);
+  if (!joystick) return;
+  const char* name = SDL_JoystickName(joystick);
+  auto device = std::make_unique<Joystick>(name ? name : "Joystick", SDL_JoystickNumButtons(joystick));
+  sys().sticks.push_back({joystick, instance, device.get()});
+  add_device(sys(), std::move(device));
+}
+
+void close_stick(SDL_JoystickID instance) {
+  auto& sticks = sys().sticks;
+  auto it = std::find_if(sticks.begin(), sticks.end(), [&](const auto& j) { return j.instance == instance; });
+  if (it == sticks.end()) return;
+  PlatformJoystick stick = *it;
+  sticks.erase(it);
+  remove_device(stick.device);
+  SDL_JoystickClose(stick.joystick);
+}
+
+void read_stick(const PlatformJoystick& j) {
+  JoystickState& s = j.device->state();
+  auto axis = [&](int a) { return std::clamp(SDL_JoystickGetAxis(j.joystick, a) * kAxisScale, -1.0f, 1.0f); };
+  s.stick = {axis(0), -axis(1)};
+  s.buttons = 0;
+  for (int b = 0; b < std::min(SDL_JoystickNumButtons(j.joystick), 32); ++b)
+    if (SDL_JoystickGetButton(j.joystick, b)) s.buttons |= 1u << b;
+}
+
 void read_sensor() {
   if (!sys().sensor) return;
   float v[3] = {0, 0, 0};
@@ -336,6 +379,8 @@ void handle(const SDL_Event& e) {
     case SDL_FINGERUP: on_finger(e.tfinger); break;
     case SDL_CONTROLLERDEVICEADDED: open_pad(e.cdevice.which); break;
     case SDL_CONTROLLERDEVICEREMOVED: close_pad(e.cdevice.which); break;
+    case SDL_JOYDEVICEADDED: open_stick(e.jdevice.which); break;
+    case SDL_JOYDEVICEREMOVED: close_stick(e.jdevice.which); break;
     default: break;
   }
 }
@@ -354,6 +399,15 @@ bool start_pads() {
   }
   sys().subsystems |= SDL_INIT_GAMECONTROLLER;
   return true;
+}
+
+// A key bound by character ("#(W)") follows the layout: on a French keyboard "w" is where "z" is elsewhere.
+void use_keyboard_layout() {
+  for (const auto& c : sys().keyboard->controls()) {
+    if (c->character.empty() || c->character == " ") continue;
+    SDL_Keycode key = SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(Keyboard::key_code(c->path())));
+    if (key > 0 && key < 128 && std::isalnum(key)) c->character = std::string(1, static_cast<char>(std::tolower(key)));
+  }
 }
 
 // A gamepad control that injection sets on the platform's virtual joystick: an axis (with its sign) or a button.
@@ -427,6 +481,7 @@ void start_devices(bool window) {
   s.text.clear();
   make_fixed_devices(s);
   if (!window) return;
+  use_keyboard_layout();
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   start_pads();
@@ -441,6 +496,7 @@ void stop_devices() {
   s.changed.clear();
   detach_injected_gamepad();
   while (!s.pads.empty()) close_pad(s.pads.back().instance);
+  while (!s.sticks.empty()) close_stick(s.sticks.back().instance);
   if (s.sensor) SDL_SensorClose(s.sensor);
   s.sensor = nullptr;
   if (s.captured && s.window) SDL_SetRelativeMouseMode(SDL_FALSE);
@@ -466,6 +522,7 @@ void update_devices() {
   }
   s.injected_pointer.reset();
   for (const auto& p : s.pads) read_pad(p);
+  for (const auto& j : s.sticks) read_stick(j);
   read_sensor();
   note_current_gamepad();
 }

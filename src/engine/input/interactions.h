@@ -15,6 +15,7 @@ namespace engine::input {
 /// What an interaction tells its action. PerformedAndDone performs and then goes back to waiting without a cancel.
 enum class InteractionEvent { Started, Performed, PerformedAndDone, Canceled };
 
+/// One interaction of a binding, with the state of the press it is following.
 class Interaction {
  public:
   enum class Kind { Press, Hold, Tap, SlowTap, MultiTap };

@@ -163,6 +163,8 @@ void Keyboard::set_bit(int code, bool down) {
 
 void Keyboard::set_key(int code, bool down) {
   if (!valid(code) || code >= kAlt) return;
+  release_next_frame_[code] = !down && went_down_[code];
+  if (release_next_frame_[code]) return;
   set_bit(code, down);
   if (int pair = pair_of(code); pair >= 0) {
     bool either = false;
@@ -181,6 +183,10 @@ void Keyboard::begin_frame() {
   StatefulDevice::begin_frame();
   went_down_.reset();
   went_up_.reset();
+  auto late = release_next_frame_;
+  release_next_frame_.reset();
+  for (int k = 0; k < kAlt; ++k)
+    if (late[k]) set_key(k, false);
 }
 
 }  // namespace engine::input

@@ -9,13 +9,14 @@
 
 namespace engine::input {
 
-/// Which keys are down. Names are case-blind and may be spelled with blanks ("left shift") or as aliases
-/// ("up" for "upArrow", "return" for "enter"); "shift", "ctrl" and "alt" mean either key of the pair.
+/// Which keys are down, by key code.
 struct KeyboardState {
   static constexpr int kKeyCount = 512;
   std::bitset<kKeyCount> down;
 };
 
+/// The keyboard. Key names are case-blind and may be spelled with blanks ("left shift") or as aliases ("up" for
+/// "upArrow", "return" for "enter"); "shift", "ctrl" and "alt" mean either key of the pair.
 class Keyboard final : public StatefulDevice<KeyboardState> {
  public:
   Keyboard();
@@ -29,12 +30,12 @@ class Keyboard final : public StatefulDevice<KeyboardState> {
   bool was_pressed_this_frame(std::string_view key) const { return was_pressed_this_frame(key_code(key)); }
   bool was_released_this_frame(std::string_view key) const { return was_released_this_frame(key_code(key)); }
   bool is_pressed(int code) const { return valid(code) && current_.down[code]; }
-  /// Also true for a key that went down and up again within the frame.
   bool was_pressed_this_frame(int code) const { return valid(code) && went_down_[code]; }
   bool was_released_this_frame(int code) const { return valid(code) && went_up_[code]; }
   bool any_key_pressed() const { return current_.down.any(); }
 
-  /// Applies a key event; the input system calls it for every key that changes.
+  /// Applies a key event; the input system calls it for every key that changes. A key let go in the frame it
+  /// went down is let go at the start of the next, so that every frame-by-frame reader sees the press.
   void set_key(int code, bool down);
   void release_all();
 
@@ -47,6 +48,7 @@ class Keyboard final : public StatefulDevice<KeyboardState> {
 
   std::bitset<KeyboardState::kKeyCount> went_down_;
   std::bitset<KeyboardState::kKeyCount> went_up_;
+  std::bitset<KeyboardState::kKeyCount> release_next_frame_;
 };
 
 }  // namespace engine::input

@@ -1,5 +1,7 @@
 #include "engine/input/mouse.h"
 
+#include <utility>
+
 namespace engine::input {
 
 Mouse::Mouse() : StatefulDevice("Mouse", {"Mouse", "Pointer"}, "Mouse", true) {
@@ -27,6 +29,11 @@ Mouse::Mouse() : StatefulDevice("Mouse", {"Mouse", "Pointer"}, "Mouse", true) {
 }
 
 void Mouse::set_button(MouseButton b, bool down) {
+  release_next_frame_ &= ~mask(b);
+  if (!down && (went_down_ & mask(b))) {
+    release_next_frame_ |= mask(b);
+    return;
+  }
   if (bit(current_, b) == down) return;
   if (down) {
     current_.buttons |= mask(b);
@@ -60,6 +67,9 @@ void Mouse::begin_frame() {
   current_.delta = Vec2(0);
   current_.scroll = Vec2(0);
   went_down_ = went_up_ = 0;
+  unsigned late = std::exchange(release_next_frame_, 0);
+  for (unsigned b = 0; b < 5; ++b)
+    if (late & (1u << b)) set_button(static_cast<MouseButton>(b), false);
 }
 
 }  // namespace engine::input

@@ -7,6 +7,7 @@ namespace engine::input {
 
 enum class MouseButton { Left = 0, Right = 1, Middle = 2, Back = 3, Forward = 4 };
 
+/// Where the mouse is, how it moved this frame and which buttons are down.
 struct MouseState {
   Vec2 position{0};  ///< Screen points, from the bottom left.
   Vec2 delta{0};     ///< Screen points moved this frame; y grows upwards.
@@ -14,6 +15,7 @@ struct MouseState {
   unsigned buttons = 0;
 };
 
+/// The mouse; its controls are "position", "delta", "scroll" (each with "/x" and "/y") and the five buttons.
 class Mouse final : public StatefulDevice<MouseState> {
  public:
   Mouse();
@@ -25,6 +27,7 @@ class Mouse final : public StatefulDevice<MouseState> {
   bool was_pressed_this_frame(MouseButton b) const { return went_down_ & mask(b); }
   bool was_released_this_frame(MouseButton b) const { return went_up_ & mask(b); }
 
+  /// A button let go in the frame it went down is let go at the start of the next.
   void set_button(MouseButton b, bool down);
   /// Moves the pointer to a point and counts the way there as this frame's movement.
   void move_to(Vec2 position);
@@ -41,6 +44,7 @@ class Mouse final : public StatefulDevice<MouseState> {
 
   unsigned went_down_ = 0;
   unsigned went_up_ = 0;
+  unsigned release_next_frame_ = 0;
 };
 
 }  // namespace engine::input

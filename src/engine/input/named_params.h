@@ -10,6 +10,7 @@
 
 namespace engine::input {
 
+/// One item of such a list: its name and parameters.
 struct NamedParams {
   std::string name;
   std::vector<std::pair<std::string, float>> params;  ///< "true" and "false" read as 1 and 0.

@@ -13,6 +13,7 @@
 
 namespace engine::input {
 
+/// The player-input object of a scene.
 class PlayerInput final : public Component {
  public:
   PlayerInput();

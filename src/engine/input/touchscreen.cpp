@@ -1,5 +1,7 @@
 #include "engine/input/touchscreen.h"
 
+#include <utility>
+
 namespace engine::input {
 namespace {
 const Touch* slot_touch(const TouchscreenState& s, int slot) {
@@ -54,6 +56,7 @@ int Touchscreen::begin_touch(Vec2 position, double now) {
     Touch& t = current_.slots[i];
     if (t.active()) continue;
     t = Touch{i, TouchPhase::Began, position, Vec2(0), position, now};
+    lift_next_frame_[i] = false;
     bool others_down = false;
     for (const auto& o : current_.slots) others_down |= o.down() && o.finger_id != i;
     if (!others_down) current_.primary = i;
@@ -77,6 +80,11 @@ void Touchscreen::end_touch(int finger_id, Vec2 position, bool canceled) {
   if (!t.down()) return;
   t.delta += position - t.position;
   t.position = position;
+  if (t.phase == TouchPhase::Began) {
+    lift_next_frame_[finger_id] = true;
+    cancel_next_frame_[finger_id] = canceled;
+    return;
+  }
   t.phase = canceled ? TouchPhase::Canceled : TouchPhase::Ended;
 }
 
@@ -101,6 +109,8 @@ void Touchscreen::begin_frame() {
   }
   bool primary_gone = current_.primary >= 0 && !current_.slots[current_.primary].active();
   if (primary_gone) current_.primary = -1;
+  for (int i = 0; i < TouchscreenState::kMaxTouches; ++i)
+    if (std::exchange(lift_next_frame_[i], false)) end_touch(i, current_.slots[i].position, cancel_next_frame_[i]);
 }
 
 }  // namespace engine::input

@@ -10,6 +10,7 @@ namespace engine::input {
 
 enum class TouchPhase { None, Began, Moved, Stationary, Ended, Canceled };
 
+/// One finger on the screen.
 struct Touch {
   int finger_id = -1;  ///< The lowest id that was free when the finger landed; kept until it lifts.
   TouchPhase phase = TouchPhase::None;
@@ -22,12 +23,15 @@ struct Touch {
   bool down() const { return active() && phase != TouchPhase::Ended && phase != TouchPhase::Canceled; }
 };
 
+/// Every finger slot of the screen.
 struct TouchscreenState {
   static constexpr int kMaxTouches = 10;
   std::array<Touch, kMaxTouches> slots;  ///< Indexed by finger id.
   int primary = -1;                      ///< The finger id of the first finger of the current contact.
 };
 
+/// The touchscreen; its controls are "primaryTouch/…", "touch0/…" to "touch9/…", each with "position", "delta" and
+/// "press".
 class Touchscreen final : public StatefulDevice<TouchscreenState> {
  public:
   Touchscreen();
@@ -41,6 +45,7 @@ class Touchscreen final : public StatefulDevice<TouchscreenState> {
   /// A finger landed; returns its finger id, or -1 when ten are down already.
   int begin_touch(Vec2 position, double now);
   void move_touch(int finger_id, Vec2 position);
+  /// A finger that lifts in the frame it landed lifts at the start of the next, so that it is seen landing.
   void end_touch(int finger_id, Vec2 position, bool canceled = false);
   void cancel_all();
 
@@ -49,6 +54,9 @@ class Touchscreen final : public StatefulDevice<TouchscreenState> {
 
  private:
   void add_touch_controls(const std::string& prefix, int slot);
+
+  std::array<bool, TouchscreenState::kMaxTouches> lift_next_frame_{};
+  std::array<bool, TouchscreenState::kMaxTouches> cancel_next_frame_{};
 };
 
 }  // namespace engine::input

@@ -1,5 +1,6 @@
 // Actions on the running engine: composites, interactions, processors, phases and callbacks, enabling.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -343,4 +344,74 @@ TEST_F(ActionTest, WildcardsAndUsagesReachEveryMatchingControl) {
   frames();
   EXPECT_TRUE(submit.triggered());
   EXPECT_TRUE(click.triggered());
+}
+
+TEST_F(ActionTest, UnpluggingTheGamepadMidPressCancelsTheAction) {
+  InputAction& fire = button("<Gamepad>/buttonSouth", "");
+  ASSERT_TRUE(inject_gamepad("buttonSouth", 1));
+  frames();
+  EXPECT_EQ(log.take(), (Phases{"started", "performed"}));
+  detach_injected_gamepad();
+  frames();
+  EXPECT_EQ(log.take(), (Phases{"canceled"}));
+  EXPECT_FALSE(fire.is_pressed());
+  EXPECT_EQ(fire.active_control(), nullptr);
+}
+
+TEST_F(ActionTest, ControlPathsReachTheControlsTheyName) {
+  ASSERT_TRUE(inject_gamepad("buttonSouth", 0));
+  write_virtual_control("<WebGLGamepad>/leftStick/y", Vec2(0));
+  frames();
+  struct Case {
+    const char* path;
+    std::vector<std::string> expected;  // layout/control of each control reached, in any order
+  };
+  const Case cases[] = {
+      {"<Keyboard>/#(W)", {"Keyboard/w"}},
+      {"<Keyboard>/downArrow", {"Keyboard/downArrow"}},
+      {"<Gamepad>/leftStick/down", {"Gamepad/leftStick/down", "WebGLGamepad/leftStick/down"}},
+      {"<Gamepad>/dpad/y", {"Gamepad/dpad/y", "WebGLGamepad/dpad/y"}},
+      {"<WebGLGamepad>/leftStick/y", {"WebGLGamepad/leftStick/y"}},
+      {"<Pointer>/position", {"Mouse/position", "Touchscreen/position"}},
+      {"*/{Cancel}", {"Keyboard/escape", "Gamepad/buttonEast", "WebGLGamepad/buttonEast"}},
+      {"<Touchscreen>/primaryTouch/position", {"Touchscreen/primaryTouch/position"}},
+      {"<Mouse>/scroll", {"Mouse/scroll"}},
+      {"<Pen>/tip", {}},
+      {"<Joystick>/stick", {}},
+      {"no path at all", {}},
+  };
+  for (const auto& c : cases) {
+    InputActionAsset a;
+    InputActionMap& m = a.add_map("M");
+    InputAction& action = m.add_action("A", InputActionType::PassThrough);
+    m.add_binding("A", c.path);
+    action.enable();
+    std::vector<std::string> reached;
+    for (InputControl* control : action.controls())
+      reached.push_back(control->device().layout() + "/" + control->path());
+    auto expected = c.expected;
+    std::sort(reached.begin(), reached.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(reached, expected) << c.path;
+  }
+}
+
+TEST_F(ActionTest, InACompositeThePartsGroupsDecide) {
+  InputAction& navigate = map.add_action("Navigate", InputActionType::Value, "Vector2");
+  map.add_composite("Navigate", "2DVector", "Keyboard", {{"up", "<Keyboard>/w"}, {"right", "<Keyboard>/d"}},
+                    "Keyboard&Mouse");
+  map.add_composite("Navigate", "2DVector", "Arrows", {{"up", "<Keyboard>/upArrow"}}, ";Keyboard");
+  navigate.enable();
+  asset.set_binding_mask("Keyboard");
+  key("w", true);
+  frames();
+  EXPECT_EQ(navigate.read_value<Vec2>(), Vec2(0)) << "parts in a group that names no scheme of the mask";
+  key("upArrow", true);
+  frames();
+  EXPECT_EQ(navigate.read_value<Vec2>(), Vec2(0, 1));
+  asset.set_binding_mask("");
+  key("upArrow", false);
+  key("d", true);
+  frames();
+  EXPECT_EQ(navigate.read_value<Vec2>().x, navigate.read_value<Vec2>().y) << "without a mask every part counts";
 }

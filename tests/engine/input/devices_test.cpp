@@ -21,12 +21,26 @@ TEST_F(InputTest, KeyIsPressedOnlyInTheFrameItWentDownAndReleasedInTheFrameItWen
   EXPECT_TRUE(keyboard().was_released_this_frame("w"));
 }
 
-TEST_F(InputTest, TapWithinOneFrameStillCountsAsPressedThatFrame) {
+TEST_F(InputTest, PressAndReleaseWithinOneFrameLastsOneWholeFrame) {
   key("space", true);
   key("space", false);
+  inject_mouse_button("left", true);
+  inject_mouse_button("left", false);
+  inject_touch(1, TouchPhase::Began, 10, 10);
+  inject_touch(1, TouchPhase::Ended, 10, 10);
   frames();
   EXPECT_TRUE(keyboard().was_pressed_this_frame("space"));
+  EXPECT_TRUE(keyboard().is_pressed("space"));
+  EXPECT_TRUE(mouse().was_pressed_this_frame(MouseButton::Left));
+  ASSERT_EQ(touchscreen().touch_count(), 1);
+  EXPECT_EQ(touchscreen().touches()[0].phase, TouchPhase::Began);
+  frames();
+  EXPECT_TRUE(keyboard().was_released_this_frame("space"));
   EXPECT_FALSE(keyboard().is_pressed("space"));
+  EXPECT_TRUE(mouse().was_released_this_frame(MouseButton::Left));
+  EXPECT_EQ(touchscreen().touches()[0].phase, TouchPhase::Ended);
+  frames();
+  EXPECT_EQ(touchscreen().touch_count(), 0);
 }
 
 TEST_F(InputTest, ShiftMeansEitherShiftKeyUntilBothAreUp) {
