@@ -97,6 +97,28 @@ TEST_F(DrawingTest, HazeHidesWhatLiesBeyondItsEnd) {
   EXPECT_LT(clear.r, 0.3f);
 }
 
+TEST_F(DrawingTest, AFlareGlowsOnlyWhileNothingStandsInFrontOfIt) {
+  cam->clear = ClearMode::Color;
+  cam->background = Color{0, 0, 0, 1};
+  MeshRenderer* wall;
+  {
+    BuildScope b;
+    Object& lamp = world().create("Headlight");
+    lamp.set_position({0, 1, 8});
+    lamp.add<LensFlare>().color = Color{1, 0.9f, 0.7f, 1};
+    wall = &shape(box_mesh({3, 3, 0.2f}), std::make_shared<Material>("Wall", ShaderKind::Unlit), {0, 1, 2});
+    wall->shared_material()->set_color(Color{0, 0, 0.5f, 1});
+  }
+  frames(5);  // the GPU answers whether the glow is hidden a few frames later
+  Color hidden = at(draw(), kW / 2, kH / 2);
+  EXPECT_LT(hidden.r, 0.1f) << "the wall hides the glow";
+  wall->set_enabled(false);
+  frames(5);
+  Color open = at(draw(), kW / 2, kH / 2);
+  EXPECT_GT(open.r, 0.6f);
+  EXPECT_GT(open.r, open.b) << "a warm glow";
+}
+
 TEST_F(DrawingTest, QualityChangesAtRunTimeKeepTheImage) {
   auto red = std::make_shared<Material>("Red");
   red->set_color("_Color", Color{0.9f, 0.1f, 0.1f, 1});
