@@ -957,6 +957,8 @@ void FrameRenderer::draw(const std::vector<CameraView>& views, const std::vector
     gpu::set_screen_target(0, display().width, display().height);
   for (const CameraView& view : views) {
     Camera& cam = *view.camera;
+    // A screen camera that its callback sends into a texture still owns the screen: it copies the texture there.
+    screen_drawn = screen_drawn || !cam.target;
     if (cam.on_before_cull) guarded("camera callback", [&] { cam.on_before_cull(cam); });
     GLuint fbo;
     int fw, fh;
@@ -968,7 +970,6 @@ void FrameRenderer::draw(const std::vector<CameraView>& views, const std::vector
       fbo = d.offscreen ? d.scene_fbo : 0;
       fw = d.offscreen ? d.scene_w : display().width;
       fh = d.offscreen ? d.scene_h : display().height;
-      screen_drawn = true;
     }
     d.draw_view(view, casters, fbo, fw, fh, stats);
     ++stats.cameras;
