@@ -7,6 +7,7 @@
 #include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <map>
 #include <unordered_map>
 
 #include "engine/core/display.h"
@@ -31,6 +32,7 @@ constexpr GLuint kFrameBinding = 0;
 constexpr int kMainUnit = 0;
 constexpr int kShadowUnit = 1;
 constexpr uint64_t kMeshPurgeFrames = 300;    // how often meshes nobody holds are freed
+constexpr uint64_t kProbeMaxWait = 2;         // frames before a glow's hidden test is waited for
 constexpr float kShadowNormalOffset = 0.04f;  // metres along the normal before the shadow lookup
 
 // Mirrors the Frame block of the shaders (std140: only vec4, mat4 and ivec4).
@@ -193,6 +195,25 @@ struct FrameRenderer::Impl {
   void bind_material(Program& p, const Material& m);
   void draw_sky();
   void draw_particles(const CameraView& view, RenderStats& stats);
+  struct Glow {
+    const void* source;
+    Vec3 position;
+    Color color;
+    float size;
+    float fade;  // metres; 0 never fades
+  };
+  struct Probe {
+    GLuint query = 0;
+    bool pending = false;
+    bool visible = false;
+    uint64_t used = 0;
+    uint64_t issued = 0;
+  };
+  std::map<std::pair<const void*, const void*>, Probe> probes;  // by glow and camera
+  std::vector<std::pair<Probe*, Vec3>> probe_points;
+  std::vector<Glow> glows_for(const Camera& cam) const;
+  bool glow_seen(const void* source, const Camera& cam, Vec3 ndc);
+  void issue_probes(const Camera& cam);
   void draw_flares(const Camera& cam, RenderStats& stats);
   void flush_sprites();
   void present(bool screen_drawn);
@@ -279,6 +300,8 @@ void FrameRenderer::Impl::shutdown() {
     glDeleteBuffers(1, &g.ibo);
   }
   meshes.clear();
+  for (auto& [key, probe] : probes) glDeleteQueries(1, &probe.query);
+  probes.clear();
   for (Program* p : {&lit[0], &lit[1], &unlit[0], &unlit[1], &depth[0], &depth[1], &sky, &sprite, &flare})
     if (p->id) glDeleteProgram(p->id);
   GLuint fbos[] = {shadow_fbo, scene_fbo, resolve_fbo};
@@ -704,41 +727,97 @@ void FrameRenderer::Impl::draw_particles(const CameraView& view, RenderStats& st
   }
 }
 
-void FrameRenderer::Impl::draw_flares(const Camera& cam, RenderStats& stats) {
-  struct Glow {
-    Vec3 position;
-    Color color;
-    float size;
-    float fade;
-  };
+std::vector<FrameRenderer::Impl::Glow> FrameRenderer::Impl::glows_for(const Camera& cam) const {
   std::vector<Glow> glows;
   Vec3 eye = cam.object().position();
   for (LensFlare* f : world().find_all<LensFlare>())
     if (cam.sees_layer(f->object().layer()))
-      glows.push_back({f->object().position(), f->color, f->brightness, f->fade_distance});
+      glows.push_back({f, f->object().position(), f->color, f->brightness, f->fade_distance});
   for (Light* l : world().find_all<Light>()) {
     if (!l->flare || !cam.sees_layer(l->object().layer())) continue;
     if (l->type == LightType::Directional)
-      glows.push_back({eye - l->direction() * (cam.far_clip * 0.9f), l->color, l->flare_brightness * 2.0f, 0});
+      glows.push_back({l, eye - l->direction() * (cam.far_clip * 0.9f), l->color, l->flare_brightness * 2.0f, 0});
     else
-      glows.push_back({l->object().position(), l->color, l->flare_brightness, l->range * 6.0f});
+      glows.push_back({l, l->object().position(), l->color, l->flare_brightness, l->range * 6.0f});
   }
+  return glows;
+}
+
+bool FrameRenderer::Impl::glow_seen(const void* source, const Camera& cam, Vec3 ndc) {
+  // Whether any pixel at the glow's centre passed the depth test, asked of the GPU in one frame and read when it
+  // is ready, so that drawing seldom waits for it.
+  Probe& probe = probes[{source, &cam}];
+  probe.used = frame;
+  if (!probe.query) glGenQueries(1, &probe.query);
+  if (probe.pending) {
+    GLuint ready = 0;
+    glGetQueryObjectuiv(probe.query, GL_QUERY_RESULT_AVAILABLE, &ready);
+    // Two frames on, wait for the answer rather than let the glow lag on.
+    if (ready || frame - probe.issued >= kProbeMaxWait) {
+      GLuint any = 0;
+      glGetQueryObjectuiv(probe.query, GL_QUERY_RESULT, &any);
+      probe.visible = any != 0;
+      probe.pending = false;
+    }
+  }
+  if (!probe.pending) probe_points.push_back({&probe, ndc});
+  return probe.visible;
+}
+
+void FrameRenderer::Impl::issue_probes(const Camera& cam) {
+  if (probe_points.empty()) return;
+  Vec2 px = cam.pixel_size();
+  Vec2 half{2.0f / px.x, 2.0f / px.y};  // a probe of about 4 × 4 pixels
+  for (const auto& [probe, c] : probe_points) {
+    sprites.push_back({{c.x - half.x, c.y - half.y, c.z}, {0, 0}, {0, 0, 0, 0}});
+    sprites.push_back({{c.x - half.x, c.y + half.y, c.z}, {0, 0}, {0, 0, 0, 0}});
+    sprites.push_back({{c.x + half.x, c.y + half.y, c.z}, {0, 0}, {0, 0, 0, 0}});
+    sprites.push_back({{c.x - half.x, c.y - half.y, c.z}, {0, 0}, {0, 0, 0, 0}});
+    sprites.push_back({{c.x + half.x, c.y + half.y, c.z}, {0, 0}, {0, 0, 0, 0}});
+    sprites.push_back({{c.x + half.x, c.y - half.y, c.z}, {0, 0}, {0, 0, 0, 0}});
+  }
+  use(flare);
+  set_vao(sprite_vao);
+  glBindBuffer(GL_ARRAY_BUFFER, sprite_vbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sprites.size() * sizeof(SpriteVertex)), sprites.data(),
+               GL_STREAM_DRAW);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  set_depth_write(false);
+  for (size_t i = 0; i < probe_points.size(); ++i) {
+    glBeginQuery(GL_ANY_SAMPLES_PASSED_CONSERVATIVE, probe_points[i].first->query);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(i * 6), 6);
+    glEndQuery(GL_ANY_SAMPLES_PASSED_CONSERVATIVE);
+    probe_points[i].first->pending = true;
+    probe_points[i].first->issued = frame;
+  }
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  sprites.clear();
+  probe_points.clear();
+}
+
+void FrameRenderer::Impl::draw_flares(const Camera& cam, RenderStats& stats) {
+  std::vector<Glow> glows = glows_for(cam);
   if (glows.empty()) return;
+  Vec3 eye = cam.object().position();
   Vec2 px = cam.pixel_size();
   float aspect = px.x / px.y;
+  Mat4 vp_matrix = cam.view_projection();
+  std::vector<SpriteVertex> quads;
   for (const Glow& g : glows) {
     Vec3 vp = cam.world_to_viewport_point(g.position);
     if (vp.z <= cam.near_clip || vp.x < 0 || vp.x > 1 || vp.y < 0 || vp.y > 1) continue;
     float d = distance(g.position, eye);
     float alpha = g.fade > 0 ? 1.0f - clamp01(d / g.fade) : 1.0f;
     if (alpha <= 0.01f) continue;
+    Vec4 clip = vp_matrix * Vec4(g.position, 1);
+    if (!glow_seen(g.source, cam, Vec3(clip) / clip.w)) continue;
     // A fixed share of the screen height, shrinking a little with distance.
     float h = 0.12f * g.size * (g.fade > 0 ? lerp(1.0f, 0.4f, d / g.fade) : 1.0f);
     float w = h / aspect;
     float x = vp.x * 2 - 1, y = vp.y * 2 - 1;
     uint8_t col[4] = {byte(g.color.r), byte(g.color.g), byte(g.color.b), byte(alpha * g.color.a)};
     auto vert = [&](float vx, float vy, float s, float t) {
-      sprites.push_back({{vx, vy, 0}, {s, t}, {col[0], col[1], col[2], col[3]}});
+      quads.push_back({{vx, vy, 0}, {s, t}, {col[0], col[1], col[2], col[3]}});
     };
     vert(x - w, y - h, 0, 0);
     vert(x - w, y + h, 0, 1);
@@ -747,7 +826,9 @@ void FrameRenderer::Impl::draw_flares(const Camera& cam, RenderStats& stats) {
     vert(x + w, y + h, 1, 1);
     vert(x + w, y - h, 1, 0);
   }
-  if (sprites.empty()) return;
+  issue_probes(cam);
+  if (quads.empty()) return;
+  sprites = std::move(quads);
   use(flare);
   set_cull(0);
   set_blend(Blend::Add);
@@ -848,6 +929,14 @@ void FrameRenderer::draw(const std::vector<CameraView>& views, const std::vector
   ++d.frame;
   gpu::empty_trash();
   if (d.frame % kMeshPurgeFrames == 0) {
+    for (auto it = d.probes.begin(); it != d.probes.end();) {
+      if (d.frame - it->second.used > kMeshPurgeFrames) {
+        glDeleteQueries(1, &it->second.query);
+        it = d.probes.erase(it);
+      } else {
+        ++it;
+      }
+    }
     for (auto it = d.meshes.begin(); it != d.meshes.end();) {
       if (it->second.source.expired()) {
         gpu::trash_buffer(it->second.vbo);
@@ -868,6 +957,8 @@ void FrameRenderer::draw(const std::vector<CameraView>& views, const std::vector
     gpu::set_screen_target(0, display().width, display().height);
   for (const CameraView& view : views) {
     Camera& cam = *view.camera;
+    // A screen camera that its callback sends into a texture still owns the screen: it copies the texture there.
+    screen_drawn = screen_drawn || !cam.target;
     if (cam.on_before_cull) guarded("camera callback", [&] { cam.on_before_cull(cam); });
     GLuint fbo;
     int fw, fh;
@@ -879,7 +970,6 @@ void FrameRenderer::draw(const std::vector<CameraView>& views, const std::vector
       fbo = d.offscreen ? d.scene_fbo : 0;
       fw = d.offscreen ? d.scene_w : display().width;
       fh = d.offscreen ? d.scene_h : display().height;
-      screen_drawn = true;
     }
     d.draw_view(view, casters, fbo, fw, fh, stats);
     ++stats.cameras;

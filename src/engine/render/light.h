@@ -27,7 +27,8 @@ class Light final : public Component {
   Vec3 direction() const;  ///< Where the light shines.
 };
 
-/// A glow drawn over the screen where its object stands while a camera sees it (headlights, lamps, the sun).
+/// A glow drawn over the screen where its object stands while nothing hides it from the camera (headlights,
+/// lamps, the sun). Whether it is hidden is known up to two frames late.
 class LensFlare final : public Component {
  public:
   Color color = Color::rgb(0xfff2d6);

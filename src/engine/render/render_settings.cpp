@@ -24,7 +24,7 @@ QualitySettings::QualitySettings() {
   // From the cheapest to the finest; the default (2) draws what a software renderer keeps at 60 frames a second.
   levels = {
       {"Very Low", ShadowMode::None, 0, 1, 30.0f, 1024},  {"Low", ShadowMode::None, 0, 1, 40.0f, 1024},
-      {"Medium", ShadowMode::Hard, 0, 2, 50.0f, 2048},    {"High", ShadowMode::Soft, 2, 4, 70.0f, 2048},
+      {"Medium", ShadowMode::Hard, 0, 2, 40.0f, 1024},    {"High", ShadowMode::Soft, 2, 4, 70.0f, 2048},
       {"Very High", ShadowMode::Soft, 4, 8, 90.0f, 2048}, {"Ultra", ShadowMode::Soft, 8, 16, 120.0f, 4096},
   };
   set_level(2);

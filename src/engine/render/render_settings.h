@@ -19,10 +19,11 @@ struct RenderSettings {
   float cloud_cover = 0.45f;  ///< 0 clear .. 1 overcast.
   float cloud_speed = 2.0f;   ///< Metres per second of drift at the cloud layer.
   Ref<Light> sun;             ///< The directional light; the sky's sun disc and the shadows follow it.
-  Color ambient_sky = Color::rgb(0x9fb8d8);
-  Color ambient_equator = Color::rgb(0x8c8a86);
-  Color ambient_ground = Color::rgb(0x5b544b);
-  float ambient_intensity = 1.0f;
+  // Cool light from the sky against the warm sun: what lies in shade turns a little blue.
+  Color ambient_sky = Color::rgb(0x86a6d6);
+  Color ambient_equator = Color::rgb(0x8e9aa8);
+  Color ambient_ground = Color::rgb(0x6e6354);
+  float ambient_intensity = 0.85f;
   bool fog = true;
   Color fog_color = Color::rgb(0xc4d6e6);
   float fog_start = 60.0f;  ///< Metres.

@@ -25,6 +25,13 @@ layout(std140) uniform Frame {
   vec4 u_light_dir[8];   // w: cos of the spot's half angle
   ivec4 u_light_count;
 };
+
+// Linear light to the screen: a soft shoulder above 0.8 instead of a hard clip, then gamma.
+vec3 to_screen(vec3 c) {
+  vec3 over = max(c - 0.8, 0.0);
+  c = min(c, 0.8) + 0.2 * (1.0 - exp(-over / 0.2));
+  return pow(c, vec3(1.0 / 2.2));
+}
 )";
 
 const char* const kSurfaceVertex = R"(
@@ -148,7 +155,7 @@ void main() {
   float f = haze(dist);
   // Added light fades into the haze; everything else turns into it.
   c = u_params.w > 0.5 ? c * (1.0 - f) : mix(c, u_fog_color.rgb, f);
-  o_color = vec4(pow(clamp(c, 0.0, 1.0), vec3(1.0 / 2.2)), base.a);
+  o_color = vec4(to_screen(max(c, 0.0)), base.a);
 }
 )";
 
@@ -212,7 +219,7 @@ void main() {
   // Towards the horizon the sky turns into the haze, so far scenery melts into it.
   float haze = u_fog_color.w * (h > 0.0 ? pow(1.0 - h, 10.0) : 1.0);
   c = mix(c, u_fog_color.rgb, haze);
-  o_color = vec4(pow(clamp(c, 0.0, 1.0), vec3(1.0 / 2.2)), 1.0);
+  o_color = vec4(to_screen(max(c, 0.0)), 1.0);
 }
 )";
 
@@ -246,13 +253,13 @@ void main() {
   c.a *= soft;
   float f = u_fog_color.w * clamp((v_dist - u_fog_params.x) / max(u_fog_params.y - u_fog_params.x, 0.001), 0.0, 1.0);
   vec3 rgb = u_params.x > 0.5 ? c.rgb * (1.0 - f) : mix(c.rgb, u_fog_color.rgb, f);
-  rgb = pow(clamp(rgb, 0.0, 1.0), vec3(1.0 / 2.2));
+  rgb = to_screen(max(rgb, 0.0));
   o_color = u_params.x > 0.5 ? vec4(rgb * c.a, c.a) : vec4(rgb, c.a);
 }
 )";
 
 const char* const kFlareVertex = R"(
-layout(location = 0) in vec3 a_position;  // xy in clip space
+layout(location = 0) in vec3 a_position;  // in normalised device space
 layout(location = 2) in vec2 a_uv;
 layout(location = 3) in vec4 a_color;
 out vec2 v_uv;
@@ -260,7 +267,7 @@ out vec4 v_color;
 void main() {
   v_uv = a_uv;
   v_color = a_color;
-  gl_Position = vec4(a_position.xy, 0.0, 1.0);
+  gl_Position = vec4(a_position, 1.0);
 }
 )";
 

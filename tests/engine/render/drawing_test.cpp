@@ -1,5 +1,7 @@
 // What the renderer puts into pixels: lit objects before the sky, shared materials, quality changes, screenshots.
 
+#include <stb/stb_image.h>
+
 #include <cstdio>
 #include <fstream>
 
@@ -97,6 +99,28 @@ TEST_F(DrawingTest, HazeHidesWhatLiesBeyondItsEnd) {
   EXPECT_LT(clear.r, 0.3f);
 }
 
+TEST_F(DrawingTest, AFlareGlowsOnlyWhileNothingStandsInFrontOfIt) {
+  cam->clear = ClearMode::Color;
+  cam->background = Color{0, 0, 0, 1};
+  MeshRenderer* wall;
+  {
+    BuildScope b;
+    Object& lamp = world().create("Headlight");
+    lamp.set_position({0, 1, 8});
+    lamp.add<LensFlare>().color = Color{1, 0.9f, 0.7f, 1};
+    wall = &shape(box_mesh({3, 3, 0.2f}), std::make_shared<Material>("Wall", ShaderKind::Unlit), {0, 1, 2});
+    wall->shared_material()->set_color(Color{0, 0, 0.5f, 1});
+  }
+  frames(5);  // the GPU answers whether the glow is hidden a few frames later
+  Color hidden = at(draw(), kW / 2, kH / 2);
+  EXPECT_LT(hidden.r, 0.1f) << "the wall hides the glow";
+  wall->set_enabled(false);
+  frames(5);
+  Color open = at(draw(), kW / 2, kH / 2);
+  EXPECT_GT(open.r, 0.6f);
+  EXPECT_GT(open.r, open.b) << "a warm glow";
+}
+
 TEST_F(DrawingTest, QualityChangesAtRunTimeKeepTheImage) {
   auto red = std::make_shared<Material>("Red");
   red->set_color("_Color", Color{0.9f, 0.1f, 0.1f, 1});
@@ -132,6 +156,40 @@ TEST_F(DrawingTest, QualityChangesAtRunTimeKeepTheImage) {
     EXPECT_GE(render_stats().triangles, 12 + 2);
   }
   std::remove(path.c_str());
+}
+
+TEST_F(DrawingTest, ACameraCanDrawAtHalfResolutionThroughATemporaryTexture) {
+  auto red = std::make_shared<Material>("Red", ShaderKind::Unlit);
+  red->set_color(Color{1, 0, 0, 1});
+  {
+    BuildScope b;
+    shape(box_mesh({2, 2, 2}), red, {0, 1, 0});
+  }
+  cam->target = nullptr;
+  RenderTexturePtr half;
+  cam->on_before_cull = [&](Camera& c) {
+    half = RenderTexture::get_temporary(display().width / 2, display().height / 2);
+    c.target = half;
+  };
+  cam->on_after_render = [&](Camera& c) {
+    c.target = nullptr;
+    half->blit_to_screen();
+    RenderTexture::release_temporary(half);
+  };
+  std::string path = ::testing::TempDir() + "render_half.png";
+  ASSERT_TRUE(capture_screenshot(path));
+  int w = 0, h = 0, n = 0;
+  unsigned char* img = stbi_load(path.c_str(), &w, &h, &n, 4);
+  ASSERT_NE(img, nullptr);
+  EXPECT_EQ(w, display().width);
+  std::vector<uint8_t> rgba(img, img + w * h * 4);
+  stbi_image_free(img);
+  std::remove(path.c_str());
+  Color middle = pixel(rgba, w, h, w / 2, h / 2);
+  Color top = pixel(rgba, w, h, w / 2, h - 2);
+  EXPECT_GT(middle.r, 0.9f) << "the box reaches the screen, stretched";
+  EXPECT_LT(middle.g, 0.1f);
+  EXPECT_GT(top.b, 0.5f) << "and the sky around it";
 }
 
 TEST_F(DrawingTest, StaticBatchingDrawsTheSameInFewerCalls) {

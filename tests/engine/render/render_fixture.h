@@ -18,6 +18,9 @@ namespace render_test {
 
 using namespace engine;
 
+/// Set once a test has opened GL (see driver_leaks.cpp).
+extern bool g_opened_gl;
+
 /// Makes every triangle of a closed shape wind clockwise seen from outside (from where its normals point).
 inline void face_outwards(Mesh& m) {
   for (auto& s : m.submeshes)
@@ -104,6 +107,7 @@ class RenderTest : public ::testing::Test {
     c.height = height;
     std::string error;
     if (!engine.start(c, error)) GTEST_SKIP() << "no GL ES display: " << error;
+    g_opened_gl = g_opened_gl || with_gl;
     reset_fault_count();
     render_settings() = RenderSettings{};
     quality_settings() = QualitySettings{};
