@@ -72,7 +72,7 @@ class WheelCollider final : public Component {
   void on_destroy() override;
 
  private:
-  void probe(float dt, int wheels_on_body);
+  void probe(float dt);
   void solve(float dt, bool first);
   void finish(float dt);
 
