@@ -13,6 +13,40 @@ TEST_F(PhysicsTest, BodyFallsUnderGravityAndComesToRestOnTheGround) {
   seconds(3);
   EXPECT_NEAR(crate.object().position().y, 0.5f, 0.03f) << "a 1 m box rests with its centre 0.5 m up";
   EXPECT_LT(length(crate.velocity()), 0.05f);
+  EXPECT_TRUE(crate.is_sleeping()) << "a body at rest sleeps";
+  crate.add_force({0, 300, 0}, ForceMode::Impulse);
+  EXPECT_FALSE(crate.is_sleeping()) << "and a push wakes it";
+  frames(6);
+  EXPECT_GT(crate.object().position().y, 1.0f);
+}
+
+TEST_F(PhysicsTest, VelocitySetWhileTheSceneIsBuiltIsKept) {
+  Physics::set_gravity({0, 0, 0});
+  Rigidbody* b = nullptr;
+  {
+    BuildScope build;
+    b = &box_body({0, 0, 0});
+    b->set_velocity({2, 0, 0});
+  }
+  frames(30);
+  EXPECT_NEAR(b->object().position().x, 1.0f, 0.05f);
+}
+
+TEST_F(PhysicsTest, ConvexMeshBodyRestsOnItsHull) {
+  ground(0);
+  auto mesh = std::make_shared<Mesh>();
+  // A wedge: a 1 m square base and a ridge 0.5 m up.
+  mesh->positions = {{-0.5f, 0, -0.5f}, {0.5f, 0, -0.5f}, {0.5f, 0, 0.5f},
+                     {-0.5f, 0, 0.5f},  {0, 0.5f, -0.5f}, {0, 0.5f, 0.5f}};
+  mesh->submeshes = {{0, 1, 2, 0, 2, 3, 0, 4, 1, 3, 2, 5}};
+  mesh->recalculate_bounds();
+  Object& o = world().create("wedge");
+  o.set_position({0, 2, 0});
+  o.add<MeshCollider>().mesh = mesh;  // not marked convex: a body's mesh is its hull anyway
+  auto& rb = o.add<Rigidbody>();
+  seconds(3);
+  EXPECT_NEAR(o.position().y, 0, 0.03f) << "the flat base down";
+  EXPECT_LT(length(rb.velocity()), 0.05f);
 }
 
 TEST_F(PhysicsTest, KinematicBodyIgnoresGravityAndFollowsMovePosition) {
