@@ -554,15 +554,12 @@ void PhysicsWorld::rebuild(Rigidbody& b) {
   s.rb->setInterpolationWorldTransform(s.rb->getWorldTransform());
 
   bool ccd = b.collision_detection != CollisionDetection::Discrete;
+  s.ccd_radius = 0;
   if (ccd && !s.children.empty()) {
     btVector3 lo, hi;
     s.compound->getAabb(btTransform::getIdentity(), lo, hi);
     btVector3 e = hi - lo;
-    float smallest = float(std::min({e.x(), e.y(), e.z()}));
-    s.rb->setCcdMotionThreshold(smallest * 0.5f);
-    s.rb->setCcdSweptSphereRadius(smallest * 0.4f);
-  } else {
-    s.rb->setCcdMotionThreshold(0);
+    s.ccd_radius = float(std::min({e.x(), e.y(), e.z()})) * 0.4f;
   }
   if (!s.children.empty()) {
     world_->addRigidBody(s.rb, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
@@ -619,10 +616,48 @@ void PhysicsWorld::pre_step(float dt) {
   }
 }
 
+namespace {
+
+/// The first solid thing a fast body's centre swept into during the step.
+class FastSweep final : public btCollisionWorld::ClosestConvexResultCallback {
+ public:
+  FastSweep(const btCollisionObject* me, const btVector3& from, const btVector3& to)
+      : ClosestConvexResultCallback(from, to), me_(me) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    return other != me_ && other->hasContactResponse() && pair_allowed(me_, other);
+  }
+
+ private:
+  const btCollisionObject* me_;
+};
+
+}  // namespace
+
+void PhysicsWorld::stop_fast_body(Rigidbody& b) {
+  // Bullet's own continuous detection skips compound shapes, which every body here is: sweep a sphere of the
+  // body's thinnest size from where its centre was to where it is, and stop it at the first wall.
+  BodyState& s = *b.state_;
+  btVector3 from = bt(s.pre_center), to = s.rb->getCenterOfMassPosition();
+  if ((to - from).length() < s.ccd_radius) return;
+  btSphereShape probe(s.ccd_radius);
+  FastSweep cb(s.rb, from, to);
+  world_->convexSweepTest(&probe, btTransform(btQuaternion::getIdentity(), from),
+                          btTransform(btQuaternion::getIdentity(), to), cb);
+  if (!cb.hasHit()) return;
+  btTransform t = s.rb->getWorldTransform();
+  t.setOrigin(from.lerp(to, cb.m_closestHitFraction) + cb.m_hitNormalWorld * 1e-3f);
+  s.rb->setWorldTransform(t);
+  btVector3 v = s.rb->getLinearVelocity();
+  btScalar into = v.dot(cb.m_hitNormalWorld);
+  if (into < 0) s.rb->setLinearVelocity(v - cb.m_hitNormalWorld * into);
+}
+
 void PhysicsWorld::post_step() {
   for (Rigidbody* b : bodies_) {
     BodyState& s = *b->state_;
     if (!s.in_world) continue;
+    if (s.ccd_radius > 0 && !b->is_kinematic) stop_fast_body(*b);
     btVector3 w = s.rb->getAngularVelocity();
     if (float len = float(w.length()); len > b->max_angular_velocity && len > 0)
       s.rb->setAngularVelocity(w * (b->max_angular_velocity / len));

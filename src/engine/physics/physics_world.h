@@ -77,6 +77,7 @@ struct BodyState {
   bool built_kinematic = false;
   uint32_t built_constraints = ~0u;
   bool built_ccd = false;
+  float ccd_radius = 0;  // metres; 0 when the body has no continuous detection
   Vec3 prev_position{0}, position{0};
   Quat prev_rotation{1, 0, 0, 0}, rotation{1, 0, 0, 0};
   Vec3 pre_velocity{0}, pre_angular{0}, pre_center{0};  // before the step: what contacts met
@@ -148,6 +149,7 @@ class PhysicsWorld {
   void follow_bodies();
   void pre_step(float dt);
   void post_step();
+  void stop_fast_body(Rigidbody& b);
   std::map<PairKey, Touch> gather_touches();
   void deliver(const std::map<PairKey, Touch>& now);
   void forget(Collider& c);

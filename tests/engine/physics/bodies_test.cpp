@@ -214,3 +214,18 @@ TEST_F(PhysicsTest, JointBreaksBeyondItsBreakForce) {
   seconds(0.5f);
   EXPECT_LT(sign.position().y, 2.5f) << "and the sign falls";
 }
+
+TEST_F(PhysicsTest, ContinuousDetectionStopsAFastBodyAtAThinWall) {
+  Physics::set_gravity({0, 0, 0});
+  wall({0, 0, 10}, {4, 4, 0.1f});
+  Rigidbody& slow_check = box_body({0, 0, 0}, Vec3(0.1f), 0.1f, "discrete");
+  Rigidbody& shot = box_body({1, 0, 0}, Vec3(0.1f), 0.1f, "continuous");
+  shot.collision_detection = CollisionDetection::Continuous;
+  frames(1);
+  // 300 m/s: 6 m a step, so the wall lies between two steps' positions.
+  slow_check.set_velocity({0, 0, 300});
+  shot.set_velocity({0, 0, 300});
+  frames(3);
+  EXPECT_GT(slow_check.object().position().z, 10) << "without it the wall is skipped";
+  EXPECT_LT(shot.object().position().z, 10);
+}

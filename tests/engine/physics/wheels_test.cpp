@@ -207,3 +207,36 @@ TEST_F(WheelTest, SimpleEngineTakesTheCarFromZeroToHundred) {
   EXPECT_NEAR(car.wheels[0]->rpm(), ground_rpm, 0.05f * ground_rpm) << "a free wheel rolls at the ground's speed";
   EXPECT_TRUE(car.upright());
 }
+
+TEST_F(WheelTest, MotorbikeOnTwoWheelsRidesUprightWithItsRollFrozen) {
+  ground(0, {200, 1, 400}, {0, 0, 150});
+  Object& bike = world().create("bike");
+  bike.set_position({0, 0.6f, 0});
+  bike.add<BoxCollider>().size = {0.3f, 0.5f, 1.6f};
+  auto& rb = bike.add<Rigidbody>();
+  rb.mass = 200;
+  rb.constraints = freeze::kRotationZ;  // the bikes keep upright this way
+  rb.set_center_of_mass({0, -0.6f, 0});
+  WheelCollider* wheels[2];
+  for (int i = 0; i < 2; ++i) {
+    Object& wo = world().create(i == 0 ? "front" : "rear", &bike);
+    wo.set_local_position({0, -0.05f, i == 0 ? 0.7f : -0.7f});
+    auto& w = wo.add<WheelCollider>();
+    w.radius = 0.3f;
+    w.mass = 10;
+    w.suspension_distance = 0.2f;
+    w.suspension_spring = {8000, 800, 0.5f};
+    w.forward_friction = {0.4f, 1, 0.8f, 0.5f, 1};
+    w.sideways_friction = {0.2f, 1, 0.5f, 0.75f, 1};
+    wheels[i] = &w;
+  }
+  seconds(1);
+  EXPECT_NEAR(wheels[0]->sprung_mass() + wheels[1]->sprung_mass(), 200, 1);
+  EXPECT_NEAR(wheels[0]->sprung_mass(), wheels[1]->sprung_mass(), 1) << "the centre of mass is midway";
+  wheels[1]->motor_torque = 150;
+  seconds(4);
+  EXPECT_GT(bike.position().z, 10.0f);
+  EXPECT_NEAR(bike.position().x, 0, 0.2f) << "straight ahead";
+  EXPECT_GT(dot(bike.up(), kUp), 0.99f);
+  EXPECT_TRUE(wheels[0]->is_grounded() && wheels[1]->is_grounded());
+}
