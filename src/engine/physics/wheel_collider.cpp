@@ -80,7 +80,7 @@ bool WheelCollider::get_ground_hit(WheelHit& hit) const {
 
 void WheelCollider::get_world_pose(Vec3& position, Quat& rotation) const {
   const Object& o = object();
-  position = o.transform_point(center) - o.up() * extension_;
+  position = o.transform_point(center) - o.up() * extension_;  // the centre hangs below the top of the travel
   rotation = o.rotation() * angle_axis(steer_angle, kUp) * angle_axis(spin_angle_, kRight);
 }
 
@@ -105,6 +105,7 @@ bool ground_below(const WheelCollider& w, Rigidbody* own, const Vec3& from, cons
 }  // namespace
 
 void WheelCollider::probe(float dt) {
+  radius_ = std::max(1e-3f, radius * std::abs(object().lossy_scale().y));  // a wheel scaled up is a bigger wheel
   const Object& o = object();
   Vec3 up = o.up();
   Vec3 top = o.transform_point(center);
@@ -113,12 +114,12 @@ void WheelCollider::probe(float dt) {
   load_ = 0;
   float travel = std::max(0.0f, suspension_distance);
   RaycastHit h;
-  grounded_ = rb && ground_below(*this, body_, top, -up, travel + radius, h);
+  grounded_ = rb && ground_below(*this, body_, top, -up, travel + radius_, h);
   if (!grounded_) {
     extension_ = travel;
     return;
   }
-  float raw = h.distance - radius;  // below zero: bottomed out
+  float raw = h.distance - radius_;  // below zero: bottomed out
   extension_ = std::clamp(raw, 0.0f, travel);
   float compression = travel - extension_;
   float target = (1.0f - std::clamp(suspension_spring.target_position, 0.0f, 1.0f)) * travel;
@@ -151,7 +152,7 @@ void WheelCollider::probe(float dt) {
   hit_.forward_dir = forward;
   hit_.sideways_dir = side;
   hit_.force = load_;
-  hit_.forward_slip = spin_ * radius - dot(v, forward);
+  hit_.forward_slip = spin_ * radius_ - dot(v, forward);
   hit_.sideways_slip = dot(v, side);
   cap_ = kGripCap * load_ * dt;
   long_limit_ = grip(forward_friction, hit_.forward_slip) * load_ * dt;
@@ -159,7 +160,7 @@ void WheelCollider::probe(float dt) {
 }
 
 void WheelCollider::solve(float dt, bool first) {
-  float inertia = std::max(0.5f * mass * radius * radius, 1e-4f);
+  float inertia = std::max(0.5f * mass * radius_ * radius_, 1e-4f);
   if (first) spin_ += (motor_torque - wheel_damping_rate * spin_) * dt / inertia;
   float brake_budget = std::max(0.0f, brake_torque) * dt;
   if (!grounded_ || load_ <= 0) {
@@ -180,7 +181,7 @@ void WheelCollider::solve(float dt, bool first) {
 
   // First the wheel held still by its brake: the tyre then stops the body's forward motion by itself.
   float new_long = std::clamp(long_impulse_ - v_long / k_long, -long_limit_, long_limit_);
-  float brake_needed = brake_impulse_ + (new_long - long_impulse_) * radius - spin_ * inertia;
+  float brake_needed = brake_impulse_ + (new_long - long_impulse_) * radius_ - spin_ * inertia;
   bool locked = brake_budget > 0 && std::abs(brake_needed) <= brake_budget;
   if (locked) {
     spin_ = 0;
@@ -190,8 +191,8 @@ void WheelCollider::solve(float dt, bool first) {
     float held = std::clamp(brake_impulse_ - spin_ * inertia, -brake_budget, brake_budget);
     spin_ += (held - brake_impulse_) / inertia;
     brake_impulse_ = held;
-    float slip = spin_ * radius - v_long;
-    new_long = std::clamp(long_impulse_ + slip / (k_long + radius * radius / inertia), -long_limit_, long_limit_);
+    float slip = spin_ * radius_ - v_long;
+    new_long = std::clamp(long_impulse_ + slip / (k_long + radius_ * radius_ / inertia), -long_limit_, long_limit_);
   }
   float new_side = std::clamp(side_impulse_ - dot(v, hit_.sideways_dir) / k_side, -side_limit_, side_limit_);
   float total = std::sqrt(new_long * new_long + new_side * new_side);
@@ -203,7 +204,7 @@ void WheelCollider::solve(float dt, bool first) {
   long_impulse_ = new_long;
   side_impulse_ = new_side;
   rb->applyImpulse(bt(hit_.forward_dir * apply_long + hit_.sideways_dir * apply_side), at);
-  if (!locked) spin_ -= apply_long * radius / inertia;
+  if (!locked) spin_ -= apply_long * radius_ / inertia;
 }
 
 void WheelCollider::finish(float dt) {

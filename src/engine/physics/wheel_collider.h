@@ -45,7 +45,7 @@ struct WheelHit {
 class WheelCollider final : public Component {
  public:
   Vec3 center{0};                      ///< Local to the object: the top of the wheel's travel.
-  float radius = 0.5f;                 ///< Metres.
+  float radius = 0.5f;                 ///< Metres, times the object's y scale.
   float mass = 20;                     ///< Kilograms; the wheel's inertia is ½·m·r².
   float suspension_distance = 0.3f;    ///< Metres of travel.
   float force_app_point_distance = 0;  ///< Metres above the contact where the forces act.
@@ -79,6 +79,7 @@ class WheelCollider final : public Component {
   bool registered_ = false;
   bool grounded_ = false;
   WheelHit hit_;
+  float radius_ = 0.5f;   // metres, scaled
   float spin_ = 0;        // radians a second
   float spin_angle_ = 0;  // degrees
   float extension_ = 0;   // metres below the top of the travel

@@ -240,3 +240,17 @@ TEST_F(WheelTest, MotorbikeOnTwoWheelsRidesUprightWithItsRollFrozen) {
   EXPECT_GT(dot(bike.up(), kUp), 0.99f);
   EXPECT_TRUE(wheels[0]->is_grounded() && wheels[1]->is_grounded());
 }
+
+TEST_F(WheelTest, ScalingAWheelsObjectMakesABiggerWheel) {
+  // The workshop's wheel size scales the wheel objects as (1, size, size).
+  ground(0);
+  Car car = make_car({0, ride_height() + 0.1f, 0});
+  for (int i = 2; i < 4; ++i) car.wheels[i]->object().set_local_scale({1, 1.2f, 1.2f});
+  car.brake(1000);
+  seconds(3);
+  Vec3 p;
+  Quat r;
+  car.wheels[2]->get_world_pose(p, r);
+  EXPECT_NEAR(p.y, kWheelRadius * 1.2f, 0.01f) << "the bigger rear wheel still stands on the ground";
+  EXPECT_LT(dot(car.object().forward(), kUp), -0.01f) << "and lifts the rear: the nose points down";
+}
