@@ -140,6 +140,13 @@ void WheelCollider::probe(float dt) {
   rb->activate(true);
   rb->applyImpulse(bt(up * impulse), bt(point) - rb->getCenterOfMassPosition());
   load_ = impulse / dt;
+  // A car standing on a body (another car, a crate) weighs on it and pushes it back.
+  ground_ = h.rigidbody && !h.rigidbody->is_kinematic && h.rigidbody->state_->in_world ? h.rigidbody : nullptr;
+  if (ground_) {
+    btRigidBody* g = ground_->state_->rb;
+    g->activate(true);
+    g->applyImpulse(bt(-up * impulse), bt(h.point) - g->getCenterOfMassPosition());
+  }
 
   Vec3 n = h.normal;
   Vec3 forward = o.rotation() * angle_axis(steer_angle, kUp) * kForward;
@@ -172,11 +179,21 @@ void WheelCollider::solve(float dt, bool first) {
   }
 
   btRigidBody* rb = body_->state_->rb;
+  btRigidBody* ground = ground_ ? ground_->state_->rb : nullptr;
+  btVector3 point = bt(hit_.point);
   btVector3 at = bt(hit_.point + hit_.normal * force_app_point_distance) - rb->getCenterOfMassPosition();
-  Vec3 v = vec(rb->getVelocityInLocalPoint(bt(hit_.point) - rb->getCenterOfMassPosition()));
-  if (body_->use_gravity) v += Physics::gravity() * dt;  // so that the step's gravity is cancelled as well
-  float k_long = float(rb->computeImpulseDenominator(bt(hit_.point), bt(hit_.forward_dir)));
-  float k_side = float(rb->computeImpulseDenominator(bt(hit_.point), bt(hit_.sideways_dir)));
+  // Velocities after this step's gravity, so that the impulses cancel it as well.
+  Vec3 g = Physics::gravity() * dt;
+  Vec3 v = vec(rb->getVelocityInLocalPoint(point - rb->getCenterOfMassPosition())) + (body_->use_gravity ? g : Vec3(0));
+  if (ground)
+    v -= vec(ground->getVelocityInLocalPoint(point - ground->getCenterOfMassPosition())) +
+         (ground_->use_gravity ? g : Vec3(0));
+  auto denominator = [&](const Vec3& dir) {
+    float k = float(rb->computeImpulseDenominator(point, bt(dir)));
+    return ground ? k + float(ground->computeImpulseDenominator(point, bt(dir))) : k;
+  };
+  float k_long = denominator(hit_.forward_dir);
+  float k_side = denominator(hit_.sideways_dir);
   float v_long = dot(v, hit_.forward_dir);
 
   // First the wheel held still by its brake: the tyre then stops the body's forward motion by itself.
@@ -203,7 +220,9 @@ void WheelCollider::solve(float dt, bool first) {
   float apply_long = new_long - long_impulse_, apply_side = new_side - side_impulse_;
   long_impulse_ = new_long;
   side_impulse_ = new_side;
-  rb->applyImpulse(bt(hit_.forward_dir * apply_long + hit_.sideways_dir * apply_side), at);
+  btVector3 tyre = bt(hit_.forward_dir * apply_long + hit_.sideways_dir * apply_side);
+  rb->applyImpulse(tyre, at);
+  if (ground) ground->applyImpulse(-tyre, point - ground->getCenterOfMassPosition());
   if (!locked) spin_ -= apply_long * radius_ / inertia;
 }
 

@@ -88,6 +88,7 @@ class WheelCollider final : public Component {
   float long_impulse_ = 0, side_impulse_ = 0, brake_impulse_ = 0;  // accumulated over the step's iterations
   float long_limit_ = 0, side_limit_ = 0, cap_ = 0;
   Rigidbody* body_ = nullptr;
+  Rigidbody* ground_ = nullptr;  // the body the wheel stands on, if any
 
  public:
   /// Runs every wheel of the world for one step: suspension, then the tyre impulses together.

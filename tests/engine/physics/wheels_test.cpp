@@ -254,3 +254,19 @@ TEST_F(WheelTest, ScalingAWheelsObjectMakesABiggerWheel) {
   EXPECT_NEAR(p.y, kWheelRadius * 1.2f, 0.01f) << "the bigger rear wheel still stands on the ground";
   EXPECT_LT(dot(car.object().forward(), kUp), -0.01f) << "and lifts the rear: the nose points down";
 }
+
+TEST_F(WheelTest, ACarParkedOnAPlatformWeighsOnIt) {
+  ground(0);
+  Rigidbody& platform = box_body({0, 0.25f, 0}, {6, 0.5f, 8}, 2000, "platform");
+  seconds(1);
+  Car car = make_car({0, 0.5f + ride_height() + 0.05f, 0});
+  car.brake(1000);
+  seconds(3);
+  EXPECT_NEAR(car.object().position().y, 0.5f + ride_height(), 0.02f) << "the car stands on the platform";
+  // The platform now carries the car: pulled sideways, it takes the braked car along.
+  platform.set_velocity({1, 0, 0});
+  frames(1);
+  seconds(0.5f);
+  EXPECT_NEAR(car.body->velocity().x, platform.velocity().x, 0.1f);
+  EXPECT_TRUE(car.upright());
+}
