@@ -198,6 +198,22 @@ TEST_F(PhysicsTest, HingeLimitsAndMotor) {
   EXPECT_NEAR(hinge.angle(), 45, 3) << "until the limit";
 }
 
+TEST_F(PhysicsTest, HingeSpringSettlesAtItsTargetAngle) {
+  Physics::set_gravity({0, 0, 0});
+  Object& flap = world().create("flap");
+  flap.set_position({0, 2, 0});
+  flap.add<BoxCollider>().size = {1, 0.1f, 0.5f};
+  flap.add<Rigidbody>().mass = 2;
+  auto& hinge = flap.add<HingeJoint>();
+  hinge.anchor = {-0.5f, 0, 0};
+  hinge.axis = {0, 0, 1};
+  hinge.use_spring = true;
+  hinge.spring = {50, 5, 40};
+  seconds(4);
+  EXPECT_NEAR(hinge.angle(), 40, 2);
+  EXPECT_NEAR(hinge.velocity(), 0, 2);
+}
+
 TEST_F(PhysicsTest, JointBreaksBeyondItsBreakForce) {
   Object& sign = world().create("sign");
   sign.set_position({0, 3, 0});
