@@ -15,7 +15,7 @@ enum CollisionFlags : uint32_t { kCollidedNone = 0, kCollidedSides = 1, kCollide
 /// Triggers report it like any collider.
 class CharacterController final : public Collider {
  public:
-  Vec3 center{0, 1, 0};              ///< Local to the object, metres.
+  Vec3 center{0};                    ///< Local to the object, metres.
   float radius = 0.5f;               ///< Metres.
   float height = 2.0f;               ///< Metres, end to end.
   float step_offset = 0.3f;          ///< Metres.

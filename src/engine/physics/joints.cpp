@@ -19,6 +19,10 @@ struct JointState {
   uint64_t serial_a = 0, serial_b = 0;
   bool had_connected = false;
   bool registered = false;
+  // The joint's frame in each object's own frame, fixed at the first build, so that rebuilding a body (it turned
+  // kinematic, its centre of mass moved) keeps the rest pose.
+  bool anchored = false;
+  btTransform in_a, in_b;
 };
 }  // namespace detail
 
@@ -93,16 +97,21 @@ bool Joint::build() {
     return true;
   release();
 
-  // The joint's frame in the world, then in each body's frame.
   Object& o = object();
-  Vec3 world_anchor = o.transform_point(anchor);
-  Vec3 second = kUp;
-  if (auto* cj = dynamic_cast<CharacterJoint*>(this)) second = cj->swing_axis;
-  bool hinge = dynamic_cast<HingeJoint*>(this) != nullptr;
-  btTransform world_frame(frame_basis(o.transform_direction(axis), o.transform_direction(second), hinge),
-                          bt(world_anchor));
-  btTransform frame_a = bs.rb->getWorldTransform().inverse() * world_frame;
-  btTransform frame_b = rb_b ? rb_b->getWorldTransform().inverse() * world_frame : world_frame;
+  auto object_frame = [](const Object& x) { return bt(x.position(), x.rotation()); };
+  if (!s.anchored) {
+    Vec3 second = kUp;
+    if (auto* cj = dynamic_cast<CharacterJoint*>(this)) second = cj->swing_axis;
+    bool hinge = dynamic_cast<HingeJoint*>(this) != nullptr;
+    btTransform world_frame(frame_basis(o.transform_direction(axis), o.transform_direction(second), hinge),
+                            bt(o.transform_point(anchor)));
+    s.in_a = object_frame(o).inverse() * world_frame;
+    s.in_b = other ? object_frame(other->object()).inverse() * world_frame : world_frame;
+    s.anchored = true;
+  }
+  // From each object's frame to its body's, which sits at the centre of mass.
+  btTransform frame_a = btTransform(btQuaternion::getIdentity(), bt(-bs.com)) * s.in_a;
+  btTransform frame_b = other ? btTransform(btQuaternion::getIdentity(), bt(-other->state_->com)) * s.in_b : s.in_b;
   btRigidBody& fixed = rb_b ? *rb_b : btTypedConstraint::getFixedBody();
 
   btTypedConstraint* c = nullptr;

@@ -4,6 +4,8 @@
 #include <array>
 #include <optional>
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 #include "engine/physics/bullet_math.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
@@ -101,6 +103,97 @@ class RayCollector final : public btCollisionWorld::RayResultCallback {
   QueryTriggers triggers_;
 };
 
+/// What the broadphase finds along a ray.
+struct Candidates final : btBroadphaseRayCallback {
+  std::vector<const btCollisionObject*> found;
+  Candidates(const btVector3& from, const btVector3& to) {
+    btVector3 dir = (to - from).normalized();
+    for (int i = 0; i < 3; ++i) {
+      m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir[i];
+      m_signs[i] = m_rayDirectionInverse[i] < 0;
+    }
+    m_lambda_max = dir.dot(to - from);
+  }
+  bool process(const btBroadphaseProxy* proxy) override {
+    found.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    return true;
+  }
+};
+
+/// Passes a compound child's index on with each hit of Bullet's own ray test.
+struct ChildRay final : btCollisionWorld::RayResultCallback {
+  btCollisionWorld::RayResultCallback& out;
+  btCollisionWorld::LocalShapeInfo info{};
+  ChildRay(btCollisionWorld::RayResultCallback& o, int child) : out(o) {
+    info.m_shapePart = -1;
+    info.m_triangleIndex = child;
+    m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normal_in_world) override {
+    if (!r.m_localShapeInfo && info.m_triangleIndex >= 0) r.m_localShapeInfo = &info;
+    return out.addSingleResult(r, normal_in_world);
+  }
+};
+
+/// A box by its slabs: exact at any size, where the general convex test loses precision on long boxes (a road).
+void ray_test_box(const btCollisionObject* o, const btBoxShape& box, const btTransform& t, int child,
+                  const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& cb) {
+  btVector3 a = t.invXform(from), b = t.invXform(to), d = b - a;
+  btVector3 half = box.getHalfExtentsWithMargin();
+  float enter = 0, leave = 1;
+  int axis = -1;
+  float side = 0;
+  for (int i = 0; i < 3; ++i) {
+    if (std::abs(d[i]) < 1e-12f) {
+      if (a[i] < -half[i] || a[i] > half[i]) return;
+      continue;
+    }
+    float t0 = (-half[i] - a[i]) / d[i], t1 = (half[i] - a[i]) / d[i];
+    float s = -1;
+    if (t0 > t1) {
+      std::swap(t0, t1);
+      s = 1;
+    }
+    if (t0 > enter) {
+      enter = t0;
+      axis = i;
+      side = s;
+    }
+    leave = std::min(leave, t1);
+    if (enter > leave) return;
+  }
+  if (axis < 0) return;  // starts inside: not a hit
+  btVector3 n(0, 0, 0);
+  n[axis] = side;
+  btCollisionWorld::LocalShapeInfo info{};
+  info.m_shapePart = -1;
+  info.m_triangleIndex = child;
+  btCollisionWorld::LocalRayResult r(o, child >= 0 ? &info : nullptr, t.getBasis() * n, enter);
+  cb.addSingleResult(r, true);
+}
+
+void ray_test_object(const btCollisionObject* o, const btVector3& from, const btVector3& to,
+                     btCollisionWorld::RayResultCallback& cb) {
+  auto test = [&](const btCollisionShape* shape, const btTransform& t, int child) {
+    if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+      ray_test_box(o, *static_cast<const btBoxShape*>(shape), t, child, from, to, cb);
+      return;
+    }
+    ChildRay adapter(cb, child);
+    btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
+                                    btTransform(btQuaternion::getIdentity(), to), const_cast<btCollisionObject*>(o),
+                                    shape, t, adapter);
+  };
+  const btCollisionShape* shape = o->getCollisionShape();
+  if (!shape->isCompound()) {
+    test(shape, o->getWorldTransform(), -1);
+    return;
+  }
+  auto* compound = static_cast<const btCompoundShape*>(shape);
+  for (int i = 0; i < compound->getNumChildShapes(); ++i)
+    test(compound->getChildShape(i), o->getWorldTransform() * compound->getChildTransform(i), i);
+}
+
 std::vector<RaycastHit> ray_hits(const Vec3& origin, const Vec3& direction, float max_distance, uint32_t mask,
                                  QueryTriggers triggers) {
   PhysicsWorld* w = world_for_query();
@@ -109,7 +202,9 @@ std::vector<RaycastHit> ray_hits(const Vec3& origin, const Vec3& direction, floa
   float reach = std::min(max_distance, 1e6f);
   Vec3 to = origin + dir * reach;
   RayCollector cb(origin, to, mask, triggers);
-  w->bullet().rayTest(bt(origin), bt(to), cb);
+  Candidates candidates(bt(origin), bt(to));
+  w->bullet().getBroadphase()->rayTest(bt(origin), bt(to), candidates);
+  for (const btCollisionObject* o : candidates.found) ray_test_object(o, bt(origin), bt(to), cb);
   std::sort(cb.hits.begin(), cb.hits.end(), [](auto& a, auto& b) { return a.distance < b.distance; });
   return std::move(cb.hits);
 }

@@ -3,6 +3,7 @@
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 #include "engine/physics/bullet_math.h"
@@ -55,6 +56,7 @@ bool belongs_to(const Side& character, const Side& other) {
 
 /// Which pairs of objects Bullet may look at: the layer matrix, triggers, and nothing between two still things.
 bool pair_allowed(const btCollisionObject* a, const btCollisionObject* b) {
+  if (!a->checkCollideWith(b) || !b->checkCollideWith(a)) return false;  // jointed bodies that must not collide
   Side sa = side_of(a), sb = side_of(b);
   if (!sa.object || !sb.object) return false;
   if (sa.body && sa.body == sb.body) return false;
@@ -552,15 +554,12 @@ void PhysicsWorld::rebuild(Rigidbody& b) {
   s.rb->setInterpolationWorldTransform(s.rb->getWorldTransform());
 
   bool ccd = b.collision_detection != CollisionDetection::Discrete;
+  s.ccd_radius = 0;
   if (ccd && !s.children.empty()) {
     btVector3 lo, hi;
     s.compound->getAabb(btTransform::getIdentity(), lo, hi);
     btVector3 e = hi - lo;
-    float smallest = float(std::min({e.x(), e.y(), e.z()}));
-    s.rb->setCcdMotionThreshold(smallest * 0.5f);
-    s.rb->setCcdSweptSphereRadius(smallest * 0.4f);
-  } else {
-    s.rb->setCcdMotionThreshold(0);
+    s.ccd_radius = float(std::min({e.x(), e.y(), e.z()})) * 0.4f;
   }
   if (!s.children.empty()) {
     world_->addRigidBody(s.rb, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
@@ -597,6 +596,7 @@ void PhysicsWorld::pre_step(float dt) {
         Quat r = s.has_target_rotation ? s.target_rotation : s.rotation;
         s.rb->setWorldTransform(bt(p, r));
         s.has_target_position = s.has_target_rotation = false;
+        s.targeted = true;
       }
       continue;
     }
@@ -616,29 +616,97 @@ void PhysicsWorld::pre_step(float dt) {
   }
 }
 
+namespace {
+
+/// The first solid thing a fast body's centre swept into during the step.
+class FastSweep final : public btCollisionWorld::ClosestConvexResultCallback {
+ public:
+  FastSweep(const btCollisionObject* me, const btVector3& from, const btVector3& to)
+      : ClosestConvexResultCallback(from, to), me_(me) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    return other != me_ && other->hasContactResponse() && pair_allowed(me_, other);
+  }
+
+ private:
+  const btCollisionObject* me_;
+};
+
+}  // namespace
+
+void PhysicsWorld::stop_fast_body(Rigidbody& b) {
+  // Bullet's own continuous detection skips compound shapes, which every body here is: sweep a sphere of the
+  // body's thinnest size from where its centre was to where it is, and stop it at the first wall.
+  BodyState& s = *b.state_;
+  btVector3 from = bt(s.pre_center), to = s.rb->getCenterOfMassPosition();
+  if ((to - from).length() < s.ccd_radius) return;
+  btSphereShape probe(s.ccd_radius);
+  FastSweep cb(s.rb, from, to);
+  world_->convexSweepTest(&probe, btTransform(btQuaternion::getIdentity(), from),
+                          btTransform(btQuaternion::getIdentity(), to), cb);
+  if (!cb.hasHit()) return;
+  btTransform t = s.rb->getWorldTransform();
+  t.setOrigin(from.lerp(to, cb.m_closestHitFraction) + cb.m_hitNormalWorld * 1e-3f);
+  s.rb->setWorldTransform(t);
+  btVector3 v = s.rb->getLinearVelocity();
+  btScalar into = v.dot(cb.m_hitNormalWorld);
+  if (into < 0) s.rb->setLinearVelocity(v - cb.m_hitNormalWorld * into);
+}
+
 void PhysicsWorld::post_step() {
   for (Rigidbody* b : bodies_) {
     BodyState& s = *b->state_;
     if (!s.in_world) continue;
+    if (s.ccd_radius > 0 && !b->is_kinematic) stop_fast_body(*b);
     btVector3 w = s.rb->getAngularVelocity();
     if (float len = float(w.length()); len > b->max_angular_velocity && len > 0)
       s.rb->setAngularVelocity(w * (b->max_angular_velocity / len));
-    write_back(*b);
+    const btTransform& t = s.rb->getWorldTransform();
+    s.prev_position = s.position;
+    s.prev_rotation = s.rotation;
+    s.position = vec(t.getOrigin());
+    s.rotation = quat(t.getRotation());
   }
+  // A kinematic body that was not sent anywhere stays with its object (which may ride on a moving parent).
+  pose_bodies(false, [](Rigidbody& b, Vec3& p, Quat& r) {
+    BodyState& s = *b.state_;
+    if (b.is_kinematic && !s.targeted) return false;
+    p = s.position;
+    r = s.rotation;
+    return true;
+  });
+  for (Rigidbody* b : bodies_) b->state_->targeted = false;
   follow_bodies();
   for (Joint* j : std::vector<Joint*>(joints_)) j->check_break();
 }
 
-void PhysicsWorld::write_back(Rigidbody& b) {
-  BodyState& s = *b.state_;
-  const btTransform& t = s.rb->getWorldTransform();
-  s.prev_position = s.position;
-  s.prev_rotation = s.rotation;
-  s.position = vec(t.getOrigin());
-  s.rotation = quat(t.getRotation());
-  Object& o = b.object();
-  o.set_position_and_rotation(s.position - s.rotation * s.com, s.rotation);
-  s.written_version = o.transform_version();
+void PhysicsWorld::pose_bodies(bool only_untouched, const std::function<bool(Rigidbody&, Vec3&, Quat&)>& pose) {
+  // Parents first, since placing a parent carries its children along; versions are read once all are placed, so
+  // that a parent's move does not read as code moving its child.
+  struct Entry {
+    int depth;
+    Rigidbody* body;
+    bool write;
+  };
+  std::vector<Entry> order;
+  for (Rigidbody* b : bodies_) {
+    BodyState& s = *b->state_;
+    if (!s.in_world) continue;
+    if (only_untouched && b->object().transform_version() != s.written_version) continue;  // moved by code
+    int depth = 0;
+    for (Object* o = b->object().parent(); o; o = o->parent()) ++depth;
+    order.push_back({depth, b, false});
+  }
+  std::stable_sort(order.begin(), order.end(), [](auto& x, auto& y) { return x.depth < y.depth; });
+  for (Entry& e : order) {
+    Vec3 p;
+    Quat r;
+    if (!pose(*e.body, p, r)) continue;
+    e.write = true;
+    e.body->object().set_position_and_rotation(p - r * e.body->state_->com, r);
+  }
+  for (Entry& e : order)
+    if (e.write) e.body->state_->written_version = e.body->object().transform_version();
 }
 
 void PhysicsWorld::follow_bodies() {
@@ -654,14 +722,10 @@ void PhysicsWorld::follow_bodies() {
 }
 
 void PhysicsWorld::draw_poses(float alpha) {
-  for (Rigidbody* b : bodies_) {
-    BodyState& s = *b->state_;
-    if (!s.in_world || b->is_kinematic || b->interpolation == Interpolation::None) continue;
-    Object& o = b->object();
-    if (o.transform_version() != s.written_version) continue;  // moved by code since the step
-    Vec3 p;
-    Quat r;
-    if (b->interpolation == Interpolation::Interpolate) {
+  pose_bodies(true, [&](Rigidbody& b, Vec3& p, Quat& r) {
+    BodyState& s = *b.state_;
+    if (b.is_kinematic || b.interpolation == Interpolation::None) return false;
+    if (b.interpolation == Interpolation::Interpolate) {
       // Drawn one step behind, between the last two simulated poses.
       p = lerp(s.prev_position, s.position, alpha);
       r = slerp(s.prev_rotation, s.rotation, alpha);
@@ -669,20 +733,17 @@ void PhysicsWorld::draw_poses(float alpha) {
       p = s.position + vec(s.rb->getLinearVelocity()) * (alpha * time_step_);
       r = s.rotation;
     }
-    o.set_position_and_rotation(p - r * s.com, r);
-    s.written_version = o.transform_version();
-  }
+    return true;
+  });
 }
 
 void PhysicsWorld::restore_poses() {
-  for (Rigidbody* b : bodies_) {
-    BodyState& s = *b->state_;
-    if (!s.in_world || b->is_kinematic || b->interpolation == Interpolation::None) continue;
-    Object& o = b->object();
-    if (o.transform_version() != s.written_version) continue;
-    o.set_position_and_rotation(s.position - s.rotation * s.com, s.rotation);
-    s.written_version = o.transform_version();
-  }
+  pose_bodies(true, [](Rigidbody& b, Vec3& p, Quat& r) {
+    if (b.is_kinematic || b.interpolation == Interpolation::None) return false;
+    p = b.state_->position;
+    r = b.state_->rotation;
+    return true;
+  });
 }
 
 // ---- touches and callbacks ----

@@ -3,6 +3,7 @@
 // Internal to the physics module; it names Bullet types only by declaration.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -76,10 +77,12 @@ struct BodyState {
   bool built_kinematic = false;
   uint32_t built_constraints = ~0u;
   bool built_ccd = false;
+  float ccd_radius = 0;  // metres; 0 when the body has no continuous detection
   Vec3 prev_position{0}, position{0};
   Quat prev_rotation{1, 0, 0, 0}, rotation{1, 0, 0, 0};
   Vec3 pre_velocity{0}, pre_angular{0}, pre_center{0};  // before the step: what contacts met
   bool has_target_position = false, has_target_rotation = false;
+  bool targeted = false;  // sent by move_position or move_rotation in this step
   Vec3 target_position{0};
   Quat target_rotation{1, 0, 0, 0};
 };
@@ -142,10 +145,11 @@ class PhysicsWorld {
   void rebuild(Rigidbody& b);
   bool ensure_shape(Collider& c);
   void place_own_object(Collider& c);
-  void write_back(Rigidbody& b);
+  void pose_bodies(bool only_untouched, const std::function<bool(Rigidbody&, Vec3&, Quat&)>& pose);
   void follow_bodies();
   void pre_step(float dt);
   void post_step();
+  void stop_fast_body(Rigidbody& b);
   std::map<PairKey, Touch> gather_touches();
   void deliver(const std::map<PairKey, Touch>& now);
   void forget(Collider& c);

@@ -27,18 +27,28 @@ void Rigidbody::on_destroy() { on_disable(); }
 
 Vec3 Rigidbody::velocity() const { return state_->rb ? vec(state_->rb->getLinearVelocity()) : Vec3(0); }
 
+void Rigidbody::ensure_state() {
+  // Made on first use, so that a body set moving while its scene is being built keeps that motion.
+  if (!state_->rb)
+    if (auto* w = detail::physics_world()) w->body_state(*this);
+}
+
 void Rigidbody::set_velocity(const Vec3& v) {
-  if (!state_->rb) return;
-  state_->rb->setLinearVelocity(bt(v));
-  if (glm::dot(v, v) > 0) state_->rb->activate(true);
+  ensure_state();
+  btRigidBody* rb = state_->rb;
+  if (!rb) return;
+  rb->setLinearVelocity(bt(v));
+  if (glm::dot(v, v) > 0) rb->activate(true);
 }
 
 Vec3 Rigidbody::angular_velocity() const { return state_->rb ? vec(state_->rb->getAngularVelocity()) : Vec3(0); }
 
 void Rigidbody::set_angular_velocity(const Vec3& w) {
-  if (!state_->rb) return;
-  state_->rb->setAngularVelocity(bt(w));
-  if (glm::dot(w, w) > 0) state_->rb->activate(true);
+  ensure_state();
+  btRigidBody* rb = state_->rb;
+  if (!rb) return;
+  rb->setAngularVelocity(bt(w));
+  if (glm::dot(w, w) > 0) rb->activate(true);
 }
 
 Vec3 Rigidbody::point_velocity(const Vec3& p) const {
@@ -74,6 +84,7 @@ Vec3 Rigidbody::position() const { return object().position(); }
 Quat Rigidbody::rotation() const { return object().rotation(); }
 
 void Rigidbody::apply(const Vec3& amount, ForceMode mode, bool torque, const Vec3* at_point) {
+  ensure_state();
   btRigidBody* rb = state_->rb;
   if (!rb || is_kinematic || glm::dot(amount, amount) == 0) return;
   rb->activate(true);

@@ -97,6 +97,8 @@ class Rigidbody final : public Component {
   friend class Joint;
   friend class WheelCollider;
   void apply(const Vec3& amount, ForceMode mode, bool torque, const Vec3* at_point);
+  /// Makes the simulated body if it is not there yet (the world exists, the body is not yet enabled).
+  void ensure_state();
   std::unique_ptr<detail::BodyState> state_;
 };
 

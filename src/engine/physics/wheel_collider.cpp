@@ -80,7 +80,7 @@ bool WheelCollider::get_ground_hit(WheelHit& hit) const {
 
 void WheelCollider::get_world_pose(Vec3& position, Quat& rotation) const {
   const Object& o = object();
-  position = o.transform_point(center) - o.up() * extension_;
+  position = o.transform_point(center) - o.up() * extension_;  // the centre hangs below the top of the travel
   rotation = o.rotation() * angle_axis(steer_angle, kUp) * angle_axis(spin_angle_, kRight);
 }
 
@@ -104,22 +104,22 @@ bool ground_below(const WheelCollider& w, Rigidbody* own, const Vec3& from, cons
 
 }  // namespace
 
-void WheelCollider::probe(float dt, int wheels_on_body) {
+void WheelCollider::probe(float dt) {
+  radius_ = std::max(1e-3f, radius * std::abs(object().lossy_scale().y));  // a wheel scaled up is a bigger wheel
   const Object& o = object();
   Vec3 up = o.up();
   Vec3 top = o.transform_point(center);
   btRigidBody* rb = body_ ? body_->state_->rb : nullptr;
-  sprung_mass_ = body_ ? body_->mass / float(std::max(1, wheels_on_body)) : 0;
   long_impulse_ = side_impulse_ = brake_impulse_ = 0;
   load_ = 0;
   float travel = std::max(0.0f, suspension_distance);
   RaycastHit h;
-  grounded_ = rb && ground_below(*this, body_, top, -up, travel + radius, h);
+  grounded_ = rb && ground_below(*this, body_, top, -up, travel + radius_, h);
   if (!grounded_) {
     extension_ = travel;
     return;
   }
-  float raw = h.distance - radius;  // below zero: bottomed out
+  float raw = h.distance - radius_;  // below zero: bottomed out
   extension_ = std::clamp(raw, 0.0f, travel);
   float compression = travel - extension_;
   float target = (1.0f - std::clamp(suspension_spring.target_position, 0.0f, 1.0f)) * travel;
@@ -140,6 +140,13 @@ void WheelCollider::probe(float dt, int wheels_on_body) {
   rb->activate(true);
   rb->applyImpulse(bt(up * impulse), bt(point) - rb->getCenterOfMassPosition());
   load_ = impulse / dt;
+  // A car standing on a body (another car, a crate) weighs on it and pushes it back.
+  ground_ = h.rigidbody && !h.rigidbody->is_kinematic && h.rigidbody->state_->in_world ? h.rigidbody : nullptr;
+  if (ground_) {
+    btRigidBody* g = ground_->state_->rb;
+    g->activate(true);
+    g->applyImpulse(bt(-up * impulse), bt(h.point) - g->getCenterOfMassPosition());
+  }
 
   Vec3 n = h.normal;
   Vec3 forward = o.rotation() * angle_axis(steer_angle, kUp) * kForward;
@@ -152,7 +159,7 @@ void WheelCollider::probe(float dt, int wheels_on_body) {
   hit_.forward_dir = forward;
   hit_.sideways_dir = side;
   hit_.force = load_;
-  hit_.forward_slip = spin_ * radius - dot(v, forward);
+  hit_.forward_slip = spin_ * radius_ - dot(v, forward);
   hit_.sideways_slip = dot(v, side);
   cap_ = kGripCap * load_ * dt;
   long_limit_ = grip(forward_friction, hit_.forward_slip) * load_ * dt;
@@ -160,29 +167,51 @@ void WheelCollider::probe(float dt, int wheels_on_body) {
 }
 
 void WheelCollider::solve(float dt, bool first) {
-  float inertia = std::max(0.5f * mass * radius * radius, 1e-4f);
+  float inertia = std::max(0.5f * mass * radius_ * radius_, 1e-4f);
   if (first) spin_ += (motor_torque - wheel_damping_rate * spin_) * dt / inertia;
-  // The brake holds the wheel against the spin, up to its torque over the step.
   float brake_budget = std::max(0.0f, brake_torque) * dt;
-  float wanted = brake_impulse_ - spin_ * inertia;
-  float held = std::clamp(wanted, -brake_budget, brake_budget);
-  spin_ += (held - brake_impulse_) / inertia;
-  brake_impulse_ = held;
-  if (!grounded_ || load_ <= 0) return;
+  if (!grounded_ || load_ <= 0) {
+    // In the air the brake only stops the wheel, up to its torque over the step.
+    float held = std::clamp(brake_impulse_ - spin_ * inertia, -brake_budget, brake_budget);
+    spin_ += (held - brake_impulse_) / inertia;
+    brake_impulse_ = held;
+    return;
+  }
 
   btRigidBody* rb = body_->state_->rb;
+  btRigidBody* ground = ground_ ? ground_->state_->rb : nullptr;
+  btVector3 point = bt(hit_.point);
   btVector3 at = bt(hit_.point + hit_.normal * force_app_point_distance) - rb->getCenterOfMassPosition();
-  btVector3 contact = bt(hit_.point) - rb->getCenterOfMassPosition();
-  Vec3 v = vec(rb->getVelocityInLocalPoint(contact));
+  // Velocities after this step's gravity, so that the impulses cancel it as well.
+  Vec3 g = Physics::gravity() * dt;
+  Vec3 v = vec(rb->getVelocityInLocalPoint(point - rb->getCenterOfMassPosition())) + (body_->use_gravity ? g : Vec3(0));
+  if (ground)
+    v -= vec(ground->getVelocityInLocalPoint(point - ground->getCenterOfMassPosition())) +
+         (ground_->use_gravity ? g : Vec3(0));
+  auto denominator = [&](const Vec3& dir) {
+    float k = float(rb->computeImpulseDenominator(point, bt(dir)));
+    return ground ? k + float(ground->computeImpulseDenominator(point, bt(dir))) : k;
+  };
+  float k_long = denominator(hit_.forward_dir);
+  float k_side = denominator(hit_.sideways_dir);
+  float v_long = dot(v, hit_.forward_dir);
 
-  // Impulses that would cancel the slip: forwards against the wheel's spin, sideways against the sliding.
-  float k_long = float(rb->computeImpulseDenominator(bt(hit_.point), bt(hit_.forward_dir)));
-  float k_side = float(rb->computeImpulseDenominator(bt(hit_.point), bt(hit_.sideways_dir)));
-  float slip = spin_ * radius - dot(v, hit_.forward_dir);
-  float d_long = slip / (k_long + radius * radius / inertia);
-  float d_side = k_side > 0 ? -dot(v, hit_.sideways_dir) / k_side : 0;
-  float new_long = std::clamp(long_impulse_ + d_long, -long_limit_, long_limit_);
-  float new_side = std::clamp(side_impulse_ + d_side, -side_limit_, side_limit_);
+  // First the wheel held still by its brake: the tyre then stops the body's forward motion by itself.
+  float new_long = std::clamp(long_impulse_ - v_long / k_long, -long_limit_, long_limit_);
+  float brake_needed = brake_impulse_ + (new_long - long_impulse_) * radius_ - spin_ * inertia;
+  bool locked = brake_budget > 0 && std::abs(brake_needed) <= brake_budget;
+  if (locked) {
+    spin_ = 0;
+    brake_impulse_ = brake_needed;
+  } else {
+    // The brake slips, or there is none: it gives what it has against the spin, and the tyre grips a turning wheel.
+    float held = std::clamp(brake_impulse_ - spin_ * inertia, -brake_budget, brake_budget);
+    spin_ += (held - brake_impulse_) / inertia;
+    brake_impulse_ = held;
+    float slip = spin_ * radius_ - v_long;
+    new_long = std::clamp(long_impulse_ + slip / (k_long + radius_ * radius_ / inertia), -long_limit_, long_limit_);
+  }
+  float new_side = std::clamp(side_impulse_ - dot(v, hit_.sideways_dir) / k_side, -side_limit_, side_limit_);
   float total = std::sqrt(new_long * new_long + new_side * new_side);
   if (total > cap_ && total > 0) {
     new_long *= cap_ / total;
@@ -191,8 +220,10 @@ void WheelCollider::solve(float dt, bool first) {
   float apply_long = new_long - long_impulse_, apply_side = new_side - side_impulse_;
   long_impulse_ = new_long;
   side_impulse_ = new_side;
-  rb->applyImpulse(bt(hit_.forward_dir * apply_long + hit_.sideways_dir * apply_side), at);
-  spin_ -= apply_long * radius / inertia;
+  btVector3 tyre = bt(hit_.forward_dir * apply_long + hit_.sideways_dir * apply_side);
+  rb->applyImpulse(tyre, at);
+  if (ground) ground->applyImpulse(-tyre, point - ground->getCenterOfMassPosition());
+  if (!locked) spin_ -= apply_long * radius_ / inertia;
 }
 
 void WheelCollider::finish(float dt) {
@@ -200,15 +231,48 @@ void WheelCollider::finish(float dt) {
   spin_angle_ = repeat(spin_angle_ + spin_ * dt * kRad2Deg, 360.0f);
 }
 
+namespace {
+
+/// Shares a body's mass over its wheels as a level body at rest would load them: the smallest shares whose sum
+/// is the mass and whose moments balance about the centre of mass.
+void share_mass(Rigidbody& body, const std::vector<WheelCollider*>& wheels, std::vector<float>& out) {
+  const Object& o = body.object();
+  Vec3 com = body.center_of_mass();
+  std::vector<Vec2> at;
+  for (WheelCollider* w : wheels) {
+    Vec3 local =
+        o.inverse_transform_point(w->object().transform_point(w->center)) / glm::max(o.lossy_scale(), Vec3(1e-6f));
+    at.emplace_back(local.x - com.x, local.z - com.z);
+  }
+  // Rows: 1, x, z; the shares are Aᵀ(AAᵀ)⁻¹b with b = (mass, 0, 0).
+  Mat3 aat(0);
+  for (const Vec2& p : at) {
+    Vec3 row(1, p.x, p.y);
+    aat += glm::outerProduct(row, row);
+  }
+  float ridge = 1e-4f * (aat[0][0] + aat[1][1] + aat[2][2]);
+  aat += Mat3(ridge);
+  Vec3 y = glm::inverse(aat) * Vec3(body.mass, 0, 0);
+  out.clear();
+  for (const Vec2& p : at) out.push_back(std::max(0.0f, dot(Vec3(1, p.x, p.y), y)));
+}
+
+}  // namespace
+
 void WheelCollider::simulate_all(const std::vector<WheelCollider*>& wheels, float dt) {
-  std::map<Rigidbody*, int> counts;
+  std::map<Rigidbody*, std::vector<WheelCollider*>> by_body;
   for (WheelCollider* w : wheels) {
     w->body_ = w->active_and_enabled() ? w->body() : nullptr;
     if (w->body_ && (!w->body_->state_->in_world || w->body_->is_kinematic)) w->body_ = nullptr;
-    if (w->body_) ++counts[w->body_];
+    if (w->body_) by_body[w->body_].push_back(w);
+  }
+  std::vector<float> shares;
+  for (auto& [body, list] : by_body) {
+    share_mass(*body, list, shares);
+    for (size_t i = 0; i < list.size(); ++i) list[i]->sprung_mass_ = shares[i];
   }
   for (WheelCollider* w : wheels)
-    if (w->body_) w->probe(dt, counts[w->body_]);
+    if (w->body_) w->probe(dt);
   for (int pass = 0; pass < kSolverPasses; ++pass)
     for (WheelCollider* w : wheels)
       if (w->body_) w->solve(dt, pass == 0);

@@ -45,7 +45,7 @@ struct WheelHit {
 class WheelCollider final : public Component {
  public:
   Vec3 center{0};                      ///< Local to the object: the top of the wheel's travel.
-  float radius = 0.5f;                 ///< Metres.
+  float radius = 0.5f;                 ///< Metres, times the object's y scale.
   float mass = 20;                     ///< Kilograms; the wheel's inertia is ½·m·r².
   float suspension_distance = 0.3f;    ///< Metres of travel.
   float force_app_point_distance = 0;  ///< Metres above the contact where the forces act.
@@ -72,13 +72,14 @@ class WheelCollider final : public Component {
   void on_destroy() override;
 
  private:
-  void probe(float dt, int wheels_on_body);
+  void probe(float dt);
   void solve(float dt, bool first);
   void finish(float dt);
 
   bool registered_ = false;
   bool grounded_ = false;
   WheelHit hit_;
+  float radius_ = 0.5f;   // metres, scaled
   float spin_ = 0;        // radians a second
   float spin_angle_ = 0;  // degrees
   float extension_ = 0;   // metres below the top of the travel
@@ -87,6 +88,7 @@ class WheelCollider final : public Component {
   float long_impulse_ = 0, side_impulse_ = 0, brake_impulse_ = 0;  // accumulated over the step's iterations
   float long_limit_ = 0, side_limit_ = 0, cap_ = 0;
   Rigidbody* body_ = nullptr;
+  Rigidbody* ground_ = nullptr;  // the body the wheel stands on, if any
 
  public:
   /// Runs every wheel of the world for one step: suspension, then the tyre impulses together.

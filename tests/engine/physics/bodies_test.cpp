@@ -13,6 +13,40 @@ TEST_F(PhysicsTest, BodyFallsUnderGravityAndComesToRestOnTheGround) {
   seconds(3);
   EXPECT_NEAR(crate.object().position().y, 0.5f, 0.03f) << "a 1 m box rests with its centre 0.5 m up";
   EXPECT_LT(length(crate.velocity()), 0.05f);
+  EXPECT_TRUE(crate.is_sleeping()) << "a body at rest sleeps";
+  crate.add_force({0, 300, 0}, ForceMode::Impulse);
+  EXPECT_FALSE(crate.is_sleeping()) << "and a push wakes it";
+  frames(6);
+  EXPECT_GT(crate.object().position().y, 1.0f);
+}
+
+TEST_F(PhysicsTest, VelocitySetWhileTheSceneIsBuiltIsKept) {
+  Physics::set_gravity({0, 0, 0});
+  Rigidbody* b = nullptr;
+  {
+    BuildScope build;
+    b = &box_body({0, 0, 0});
+    b->set_velocity({2, 0, 0});
+  }
+  frames(30);
+  EXPECT_NEAR(b->object().position().x, 1.0f, 0.05f);
+}
+
+TEST_F(PhysicsTest, ConvexMeshBodyRestsOnItsHull) {
+  ground(0);
+  auto mesh = std::make_shared<Mesh>();
+  // A wedge: a 1 m square base and a ridge 0.5 m up.
+  mesh->positions = {{-0.5f, 0, -0.5f}, {0.5f, 0, -0.5f}, {0.5f, 0, 0.5f},
+                     {-0.5f, 0, 0.5f},  {0, 0.5f, -0.5f}, {0, 0.5f, 0.5f}};
+  mesh->submeshes = {{0, 1, 2, 0, 2, 3, 0, 4, 1, 3, 2, 5}};
+  mesh->recalculate_bounds();
+  Object& o = world().create("wedge");
+  o.set_position({0, 2, 0});
+  o.add<MeshCollider>().mesh = mesh;  // not marked convex: a body's mesh is its hull anyway
+  auto& rb = o.add<Rigidbody>();
+  seconds(3);
+  EXPECT_NEAR(o.position().y, 0, 0.03f) << "the flat base down";
+  EXPECT_LT(length(rb.velocity()), 0.05f);
 }
 
 TEST_F(PhysicsTest, KinematicBodyIgnoresGravityAndFollowsMovePosition) {
@@ -164,6 +198,22 @@ TEST_F(PhysicsTest, HingeLimitsAndMotor) {
   EXPECT_NEAR(hinge.angle(), 45, 3) << "until the limit";
 }
 
+TEST_F(PhysicsTest, HingeSpringSettlesAtItsTargetAngle) {
+  Physics::set_gravity({0, 0, 0});
+  Object& flap = world().create("flap");
+  flap.set_position({0, 2, 0});
+  flap.add<BoxCollider>().size = {1, 0.1f, 0.5f};
+  flap.add<Rigidbody>().mass = 2;
+  auto& hinge = flap.add<HingeJoint>();
+  hinge.anchor = {-0.5f, 0, 0};
+  hinge.axis = {0, 0, 1};
+  hinge.use_spring = true;
+  hinge.spring = {50, 5, 40};
+  seconds(4);
+  EXPECT_NEAR(hinge.angle(), 40, 2);
+  EXPECT_NEAR(hinge.velocity(), 0, 2);
+}
+
 TEST_F(PhysicsTest, JointBreaksBeyondItsBreakForce) {
   Object& sign = world().create("sign");
   sign.set_position({0, 3, 0});
@@ -179,4 +229,19 @@ TEST_F(PhysicsTest, JointBreaksBeyondItsBreakForce) {
   EXPECT_FALSE(held) << "a broken joint is destroyed";
   seconds(0.5f);
   EXPECT_LT(sign.position().y, 2.5f) << "and the sign falls";
+}
+
+TEST_F(PhysicsTest, ContinuousDetectionStopsAFastBodyAtAThinWall) {
+  Physics::set_gravity({0, 0, 0});
+  wall({0, 0, 10}, {4, 4, 0.1f});
+  Rigidbody& slow_check = box_body({0, 0, 0}, Vec3(0.1f), 0.1f, "discrete");
+  Rigidbody& shot = box_body({1, 0, 0}, Vec3(0.1f), 0.1f, "continuous");
+  shot.collision_detection = CollisionDetection::Continuous;
+  frames(1);
+  // 300 m/s: 6 m a step, so the wall lies between two steps' positions.
+  slow_check.set_velocity({0, 0, 300});
+  shot.set_velocity({0, 0, 300});
+  frames(3);
+  EXPECT_GT(slow_check.object().position().z, 10) << "without it the wall is skipped";
+  EXPECT_LT(shot.object().position().z, 10);
 }

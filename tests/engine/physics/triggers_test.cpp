@@ -157,3 +157,17 @@ TEST_F(PhysicsTest, ReparentingAColliderInsideACallbackMovesItIntoTheBody) {
   seconds(0.5f);
   EXPECT_GT(parcel_box->object().position().x, 0.5f) << "the parcel rides with the cart";
 }
+
+TEST_F(PhysicsTest, BodyAsleepInsideATriggerStaysWithoutLeaving) {
+  ground(0);
+  auto& zone = trigger_box({0, 1, 0}, {4, 2, 4});
+  auto& ears = zone.object().add<Listener>();
+  Rigidbody& crate = box_body({0, 0.5f, 0}, Vec3(1), 1, "crate");
+  seconds(5);
+  EXPECT_TRUE(crate.is_sleeping());
+  EXPECT_EQ(ears.count("enter:crate"), 1);
+  EXPECT_EQ(ears.count("exit:crate"), 0) << "falling asleep is not leaving";
+  int stays = ears.count("stay:crate");
+  seconds(1);
+  EXPECT_EQ(ears.count("stay:crate"), stays + 50) << "one stay a step, asleep or not";
+}
