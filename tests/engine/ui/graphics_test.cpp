@@ -1,10 +1,6 @@
 // The shapes that images add to a canvas: fills for bars and gauges, and nine-slice panels.
 
-#include <gtest/gtest.h>
-
-#include "engine/app/engine.h"
-#include "engine/scene/world.h"
-#include "engine/ui/graphic.h"
+#include "ui_fixture.h"
 
 using namespace engine;
 
@@ -34,13 +30,10 @@ float area_of(const ui::MeshBuilder& mesh) {
   return total;
 }
 
-class ImageShapes : public ::testing::Test {
+class ImageShapes : public uitest::UiTest {
  protected:
   void SetUp() override {
-    EngineConfig c;
-    c.headless = true;
-    std::string error;
-    ASSERT_TRUE(engine.start(c, error)) << error;
+    UiTest::SetUp();
     image = &world().create("bar").add<ui::Image>();
   }
   ui::MeshBuilder build(engine::Rect r) {
@@ -48,7 +41,6 @@ class ImageShapes : public ::testing::Test {
     image->populate(mesh, r);
     return mesh;
   }
-  Engine engine;
   ui::Image* image = nullptr;
 };
 
