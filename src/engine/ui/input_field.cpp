@@ -171,6 +171,21 @@ void InputField::update_visuals() {
   }
 }
 
+// A line longer than the field slides sideways so that the caret stays inside the clipped area.
+void InputField::keep_caret_visible(Text& t, float caret_x) {
+  Rect* tr = t.object().get<Rect>();
+  Object* area_object = t.object().parent();
+  Rect* area = area_object ? area_object->get<Rect>() : nullptr;
+  if (!tr || !area) return;
+  float width = area->rect().w;
+  float margin = t.style.size * 0.5f;
+  float shift = tr->anchored_position.x;
+  if (caret_x + shift > width - margin) shift = width - margin - caret_x;
+  if (caret_x + shift < 0) shift = -caret_x;
+  if (!focused_ || t.layout().extent.x <= width) shift = 0;
+  tr->anchored_position.x = std::min(0.0f, shift);
+}
+
 void InputField::on_frame() {
   Selectable::on_frame();
   update_visuals();
@@ -180,9 +195,10 @@ void InputField::on_frame() {
   bool blink_on = std::fmod(time().unscaled_now - focus_time_, 2 * kBlinkSeconds) < kBlinkSeconds;
   bool show = focused_ && blink_on;
   if (c->enabled() != show) c->set_enabled(show);
+  size_t shown_offset = masked(content_type) ? count_code_points(text_.substr(0, caret_)) : caret_;
+  keep_caret_visible(*t, t->caret_x(shown_offset));
   if (!show) return;
   // The caret sits in the text's rectangle, before the character at the caret, as tall as a line.
-  size_t shown_offset = masked(content_type) ? count_code_points(text_.substr(0, caret_)) : caret_;
   Rect* cr = c->object().get<Rect>();
   if (!cr) return;
   const TextLayout& l = t->layout();

@@ -49,6 +49,7 @@ class InputField : public Selectable, public PointerClickHandler, public SubmitH
   std::string accepted(const std::string& typed) const;
   std::string shown() const;
   void update_visuals();
+  void keep_caret_visible(Text& t, float caret_x);
   std::string text_;
   size_t caret_ = 0;
   bool focused_ = false;

@@ -212,12 +212,20 @@ void Text::populate(MeshBuilder& mesh, const engine::Rect& rect) {
 }
 
 Vec2 Text::preferred_size(float available_width) {
+  std::string shown = shown_text();
+  float scale = laid_scale_ > 0 ? laid_scale_ : 1;
+  if (shown == sized_text_ && style == sized_style_ && available_width == sized_width_ && scale == sized_scale_)
+    return sized_;
   TextStyle s = style;
   s.best_fit = false;
   s.vertical = VerticalOverflow::Overflow;
   if (available_width <= 0) s.horizontal = HorizontalOverflow::Overflow;
-  TextLayout l = layout_text(shown_text(), s, {available_width, 1e6f}, laid_scale_ > 0 ? laid_scale_ : 1);
-  return l.extent;
+  sized_ = layout_text(shown, s, {available_width, 1e6f}, scale).extent;
+  sized_text_ = std::move(shown);
+  sized_style_ = style;
+  sized_width_ = available_width;
+  sized_scale_ = scale;
+  return sized_;
 }
 
 float Text::caret_x(size_t byte_offset) const {

@@ -43,6 +43,11 @@ class Text : public Graphic {
   TextStyle laid_style_;
   Vec2 laid_box_{-1, -1};
   float laid_scale_ = 0;
+  // The last preferred-size question and its answer; layout groups ask every frame.
+  std::string sized_text_;
+  TextStyle sized_style_;
+  float sized_width_ = -2, sized_scale_ = 0;
+  Vec2 sized_{0, 0};
 };
 
 /// An icon from the icon font, chosen by its ligature name ("local_gas_station").

@@ -5,6 +5,13 @@
 
 namespace engine::ui {
 
+namespace detail {
+uint64_t next_texture_id() {
+  static uint64_t next = 1;
+  return next++;
+}
+}  // namespace detail
+
 namespace {
 constexpr float kShapeSize = 136;  // a flat span of 8 pixels between the two 64-pixel corners
 }

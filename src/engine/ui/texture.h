@@ -9,13 +9,18 @@
 
 namespace engine::ui {
 
+namespace detail {
+uint64_t next_texture_id();
+}
+
 /// A picture as RGBA bytes (straight alpha, rows from the bottom), or a texture that another module drew into.
 struct Texture {
   int width = 0;
   int height = 0;
-  std::vector<uint8_t> rgba;      ///< width × height × 4 bytes; empty for an external texture.
-  uint32_t external_gl_name = 0;  ///< A GL texture made elsewhere (a render target); drawn as it is.
-  uint64_t version = 1;           ///< Raise after changing the bytes, so that the GPU copy follows.
+  std::vector<uint8_t> rgba;                ///< width × height × 4 bytes; empty for an external texture.
+  uint32_t external_gl_name = 0;            ///< A GL texture made elsewhere (a render target); drawn as it is.
+  uint64_t version = 1;                     ///< Raise after changing the bytes, so that the GPU copy follows.
+  uint64_t id = detail::next_texture_id();  ///< Tells a new texture from a freed one at the same address.
 };
 using TexturePtr = std::shared_ptr<Texture>;
 

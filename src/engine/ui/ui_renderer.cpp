@@ -89,9 +89,12 @@ struct UiRenderer::Gl {
   uint64_t atlas_version = 0;
   struct Uploaded {
     GLuint name = 0;
+    uint64_t id = 0;
     uint64_t version = 0;
+    uint64_t last_used = 0;
   };
   std::map<const Texture*, Uploaded> textures;
+  uint64_t frame = 0;
 };
 
 UiRenderer::UiRenderer() = default;
@@ -177,11 +180,12 @@ void UiRenderer::bind_texture(const Texture* t) {
     return;
   }
   auto& up = gl_->textures[t];
-  if (up.version != t->version || !up.name) {
+  if (up.version != t->version || up.id != t->id || !up.name) {
     up.name = upload_rgba(*t, up.name);
     up.version = t->version;
+    up.id = t->id;
   }
-  glActiveTexture(GL_TEXTURE0);
+  up.last_used = gl_->frame;
   glBindTexture(GL_TEXTURE_2D, up.name);
 }
 
@@ -214,10 +218,24 @@ void UiRenderer::draw_mesh(const MeshBuilder& mesh, const Mat4& mvp, float clip_
   }
 }
 
+void UiRenderer::forget_unused_textures() {
+  constexpr uint64_t kUnusedFrames = 600;
+  for (auto it = gl_->textures.begin(); it != gl_->textures.end();) {
+    if (gl_->frame - it->second.last_used > kUnusedFrames) {
+      glDeleteTextures(1, &it->second.name);
+      it = gl_->textures.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
 void UiRenderer::draw(const std::vector<CanvasFrame>& frames, const MeshBuilder& overlay, Vec2 screen) {
   stats_ = {};
   if (!gl_) return;
   Gl& g = *gl_;
+  ++g.frame;
+  forget_unused_textures();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, static_cast<GLsizei>(screen.x), static_cast<GLsizei>(screen.y));
   glUseProgram(g.program);

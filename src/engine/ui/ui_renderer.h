@@ -31,6 +31,8 @@ class UiRenderer {
   void draw_mesh(const MeshBuilder& mesh, const Mat4& mvp, float clip_scale, bool world);
   void bind_texture(const Texture* texture);
   void sync_atlas();
+  /// Frees the GPU copies of pictures that have not been drawn for a while.
+  void forget_unused_textures();
   std::unique_ptr<Gl> gl_;
   Stats stats_;
 };

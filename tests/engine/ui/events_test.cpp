@@ -18,6 +18,31 @@ TEST_F(UiTest, ClickOnOverlappingButtonsGoesToTheTopOne) {
   EXPECT_EQ(below, 1);
 }
 
+TEST_F(UiTest, CanvasWithTheHigherSortOrderIsHitFirstAndHoverHighlights) {
+  int hud = 0, dialog = 0;
+  button("hud", root(), {100, 100, 200, 100}, hud);
+  Object& top = world().create("Dialog");
+  top.add<ui::Canvas>().sort_order = 10;
+  top.add<ui::CanvasScaler>().reference_resolution = {1280, 720};
+  ui::Button& d = button("ok", top, {100, 100, 200, 100}, dialog);
+  canvas->sort_order = 0;
+  frames();
+  auto& es = ui::EventSystem::current();
+  es.feed_pointer(ui::kMousePointer, {150, 150}, false);
+  frames();
+  EXPECT_EQ(d.state(), ui::SelectionState::Highlighted);
+  es.feed_pointer(ui::kMousePointer, {900, 600}, false);
+  frames();
+  EXPECT_EQ(d.state(), ui::SelectionState::Normal);
+  tap({150, 150});
+  EXPECT_EQ(dialog, 1);
+  EXPECT_EQ(hud, 0);
+  top.get<ui::Canvas>()->sort_order = -1;
+  frames();
+  tap({150, 150});
+  EXPECT_EQ(hud, 1);
+}
+
 TEST_F(UiTest, CoveredOrLockedButtonIgnoresClicks) {
   int clicks = 0;
   ui::Button& b = button("buy", root(), {100, 100, 200, 100}, clicks);

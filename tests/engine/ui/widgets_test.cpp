@@ -93,6 +93,21 @@ TEST_F(WidgetTest, InputFieldTakesTypedTextAndEndsOnSubmit) {
   EXPECT_EQ(ended, f.text());
 }
 
+TEST_F(WidgetTest, LongLineSlidesSoTheCaretStaysInsideTheField) {
+  ui::InputField& f = at(ui::make_input_field(root(), theme, ""), {100, 100});
+  frames();
+  tap(centre(f));
+  ui::EventSystem::current().feed_text(
+      "Avenida Atl\xc3\xa2ntica, esquina com a Rua Figueiredo de Magalh\xc3\xa3"
+      "es");
+  frames(2);
+  engine::Rect area = f.object().find("Text Area")->get<ui::Rect>()->screen_rect();
+  engine::Rect caret = f.caret->object().get<ui::Rect>()->screen_rect();
+  ASSERT_TRUE(f.caret->enabled());
+  EXPECT_LE(caret.x + caret.w, area.x + area.w);
+  EXPECT_GE(caret.x, area.x);
+}
+
 TEST_F(WidgetTest, NumberAndPasswordFieldsFilterAndHideWhatIsTyped) {
   ui::InputField& n = at(ui::make_input_field(root(), theme, "0"), {100, 100});
   n.content_type = ui::ContentType::IntegerNumber;
