@@ -82,13 +82,26 @@ Image plaster(int size, uint32_t seed) {
   });
 }
 
+namespace {
+
+// Courses of bricks or tiles, every other one shifted by half: the row and column of the piece at uv, and where in
+// it uv falls (0..1 each way).
+struct Piece {
+  int row, column;
+  float x, y;
+};
+Piece staggered(Vec2 uv, int rows, int columns) {
+  int row = static_cast<int>(std::floor(uv.y * float(rows)));
+  float across = uv.x * float(columns) + (row % 2 ? 0.5f : 0.0f);
+  return {row, static_cast<int>(std::floor(across)) % columns, fract(across), fract(uv.y * float(rows))};
+}
+
+}  // namespace
+
 Image roof_tiles(int size, uint32_t seed) {
   constexpr int kRows = 8, kColumns = 8;
   return paint(size, [&](Vec2 uv, int x, int y) {
-    int row = static_cast<int>(std::floor(uv.y * kRows));
-    float across = uv.x * kColumns + (row % 2 ? 0.5f : 0.0f);
-    int column = static_cast<int>(std::floor(across)) % kColumns;
-    float tx = fract(across), ty = fract(uv.y * kRows);
+    auto [row, column, tx, ty] = staggered(uv, kRows, kColumns);
     float barrel = 0.62f + 0.38f * std::sin(engine::kPi * tx);
     // The row above overlaps each tile's top and shades it; the lower lip catches the light.
     float overlap = 1 - 0.45f * smoothstep(0.75f, 1.0f, ty);
@@ -103,10 +116,7 @@ Image roof_tiles(int size, uint32_t seed) {
 Image bricks(int size, uint32_t seed) {
   constexpr int kRows = 24, kColumns = 8;
   return paint(size, [&](Vec2 uv, int x, int y) {
-    int row = static_cast<int>(std::floor(uv.y * kRows));
-    float across = uv.x * kColumns + (row % 2 ? 0.5f : 0.0f);
-    int column = static_cast<int>(std::floor(across)) % kColumns;
-    float tx = fract(across), ty = fract(uv.y * kRows);
+    auto [row, column, tx, ty] = staggered(uv, kRows, kColumns);
     // Mortar about a pixel and a half wide at 256 pixels: soft edges keep the smaller mip levels calm.
     float mortar =
         std::min(smoothstep(0.0f, 0.12f, std::min(ty, 1 - ty)), smoothstep(0.0f, 0.04f, std::min(tx, 1 - tx)));
