@@ -139,6 +139,13 @@ Model kiosk(uint32_t seed) {
   return b.build(&kStandingOcclusion);
 }
 
+Model blob_shadow(float width, float length) {
+  constexpr float kLift = 0.02f;  // Metres: above kerbs' bevels and road paint, below any foot.
+  MeshBuilder b("blob shadow");
+  b.add(panel(width, length), place({0, kLift, 0}, {90, 0, 0}), Color{}, b.material(materials::blob_shadow()));
+  return b.build();
+}
+
 namespace {
 
 // A digit of a speed limit, in strokes, one unit wide and two tall, centred on the origin.
