@@ -51,9 +51,9 @@ void add_wall(WallKit& k, const Mat4& at, float length, float height, const std:
   }
 }
 
-WallKit wall_kit(MeshBuilder& b, const Color& wall, const Color& trim) {
+WallKit wall_kit(MeshBuilder& b, const Material& wall_material, const Color& wall, const Color& trim) {
   return {b,
-          b.material(materials::plaster()),
+          b.material(wall_material),
           b.material(materials::window()),
           b.material(materials::paint()),
           b.material(materials::concrete()),
@@ -136,7 +136,7 @@ Model apartment_block(const ApartmentBlock& p) {
   const float width = std::max(5.0f, p.width), depth = std::max(5.0f, p.depth);
   unsigned wall_color = p.color ? p.color : colors::kPastels[rng.range(0, int(std::size(colors::kPastels)))];
   MeshBuilder b("apartment block");
-  WallKit k = wall_kit(b, hex(wall_color), hex(colors::kWhitePlaster));
+  WallKit k = wall_kit(b, materials::plaster(), hex(wall_color), hex(colors::kWhitePlaster));
   int fabric = b.material(materials::fabric());
   const float ground = p.shop ? kShopFloorHeight : kFloorHeight;
   const float roof = ground + kFloorHeight * float(floors - 1);
@@ -209,9 +209,12 @@ Model hillside_house(uint32_t seed) {
   const float width = rng.range(4.5f, 6.5f), depth = rng.range(4.5f, 6.0f);
   const int floors = rng.range(1, 3);
   const bool painted = rng.value() < 0.5f;
-  unsigned wall = painted ? colors::kPastels[rng.range(0, int(std::size(colors::kPastels)))] : colors::kTerracottaBrick;
   MeshBuilder b("hillside house");
-  WallKit k = wall_kit(b, hex(wall), hex(colors::kConcrete));
+  // Half the houses are painted; the rest show their bare brick.
+  WallKit k =
+      painted ? wall_kit(b, materials::plaster(), hex(colors::kPastels[rng.range(0, int(std::size(colors::kPastels)))]),
+                         hex(colors::kConcrete))
+              : wall_kit(b, materials::bricks(), Color{}, hex(colors::kConcrete));
   const float roof = kFloorHeight * float(floors);
   Walls w;
   w.front = window_rows(width, floors + 1, 0, 1, 2.4f);
@@ -221,10 +224,14 @@ Model hillside_house(uint32_t seed) {
     for (Opening& o : *side) o.width = o.height = 1.0f;
   // The door takes the place of the first ground-floor window.
   w.front.front() = {Opening::door, w.front.front().x, 0, 0.9f, 2.1f};
+  const Vec3 door(-width * 0.5f + w.front.front().x, 2.25f, -depth * 0.5f);
   add_walls(k, width, depth, roof + kParapet * 0.5f, w);
   b.add(box({width - 2 * kWall, 0.2f, depth - 2 * kWall}), place({0, roof - 0.1f, 0}), hex(0x9d978c), k.concrete);
   for (int f = 1; f < floors; ++f)
     b.add(box({width + 0.06f, 0.2f, depth + 0.06f}), place({0, kFloorHeight * float(f), 0}), k.trim, k.concrete);
+
+  // A concrete canopy over the door.
+  b.add(box({1.4f, 0.1f, 0.6f}), place(door + Vec3(0, 0, -0.3f)), k.trim, k.concrete);
 
   // Steel left standing at the corners for the next storey, and the blue water tank.
   for (float x : {-1.0f, 1.0f})

@@ -1,6 +1,6 @@
 #pragma once
-// Pixels made on the CPU, for textures: RGBA with 8 bits a channel, rows from the bottom up (v = 0 first), as the
-// GPU samples them.
+// Pixels made on the CPU, for textures: RGBA with 8 bits a channel. Row 0 is sampled at v = 0, which box-projected
+// walls put at their foot; the engine's textures take the rows in this order as they are.
 
 #include <cstdint>
 #include <vector>

@@ -9,6 +9,7 @@ Material paint() { return {"paint", Color{}, "", false, 0.45f}; }
 Material metal() { return {"metal", Color{}, "", false, 0.6f}; }
 Material window() { return {"window", Color{}, "window", false, 0.8f}; }
 Material glass() { return {"glass", Color{0.75f, 0.86f, 0.92f, 0.45f}, "", true, 0.9f}; }
+Material bricks() { return {"bricks", Color{}, "bricks", false, 0.05f}; }
 Material roof_tiles() { return {"roof_tiles", Color{}, "roof_tiles", false, 0.1f}; }
 Material wood() { return {"wood", Color{}, "wood", false, 0.15f}; }
 Material fabric() { return {"fabric", Color{}, "", false, 0.05f}; }

@@ -11,6 +11,7 @@ Material metal();    ///< Bare or galvanised metal.
 Material window();   ///< A framed pane; its texture spans each pane once.
 Material glass();    ///< Clear glass: shop fronts, lamp covers, windscreens.
 Material roof_tiles();
+Material bricks();  ///< Bare brick walls, their colour in the texture.
 Material wood();
 Material fabric();   ///< Awnings, seats, clothes.
 Material foliage();  ///< Palm fronds, bushes.
@@ -28,13 +29,12 @@ Material blob_shadow();  ///< The soft shadow under people and vehicles.
 namespace content::art::colors {
 
 inline constexpr unsigned kWhitePlaster = 0xeeeae0;
-inline constexpr unsigned kPastelPink = 0xf2bfc8;
-inline constexpr unsigned kPastelYellow = 0xf5dc8f;
-inline constexpr unsigned kPastelMint = 0xa9dcc6;
-inline constexpr unsigned kPastelBlue = 0x9fc9e4;
-inline constexpr unsigned kPastelPeach = 0xf3b48a;
-inline constexpr unsigned kPastelLilac = 0xc7b3e2;
-inline constexpr unsigned kTerracottaBrick = 0xb4654a;
+inline constexpr unsigned kPastelPink = 0xf4c9d0;
+inline constexpr unsigned kPastelYellow = 0xf6e0a0;
+inline constexpr unsigned kPastelMint = 0xb6e2cf;
+inline constexpr unsigned kPastelBlue = 0xafd2e8;
+inline constexpr unsigned kPastelPeach = 0xf5c4a0;
+inline constexpr unsigned kPastelLilac = 0xd2c2e8;
 inline constexpr unsigned kConcrete = 0xb9b4aa;
 inline constexpr unsigned kDarkMetal = 0x2f3638;
 inline constexpr unsigned kWoodBrown = 0x9a6a3e;

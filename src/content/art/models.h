@@ -36,6 +36,10 @@ enum class Sign { stop, give_way, no_entry, pedestrian_crossing, speed_limit };
 /// A sign on a 2.6 m post.
 Model traffic_sign(Sign sign);
 
+/// The soft shadow under a person or a vehicle: a flat patch facing up, just above the ground, `width` across x
+/// and `length` along z.
+Model blob_shadow(float width = 0.9f, float length = 0.9f);
+
 /// A straight kerb `length` metres long along +z, the road on its -x side and the pavement on its +x side.
 Model kerb_segment(float length = 4);
 /// What a road segment carries.

@@ -113,6 +113,10 @@ Model kiosk(uint32_t seed) {
   b.add(box({2.44f, 0.16f, 1.64f}, 0.02f, 1), place({0, 0.08f, 0}), accent, paint);
   b.add(box({2.7f, 0.06f, 0.55f}, 0.02f, 1).box_uv(0.5f), place({0, 1.13f, -0.7f}), hex(colors::kWoodBrown), wood);
   b.add(box({2.4f, 1.3f, 0.08f}), place({0, 1.75f, 0.76f}), white, paint);
+  // A band in the stand's colour all round, and the vendor's door at the back.
+  b.add(box({2.44f, 0.12f, 1.64f}), place({0, 0.92f, 0}), accent, paint);
+  b.add(panel(0.8f, 1.9f), place({0.55f, 1.05f, 0.825f}, {0, 180, 0}), lerp(accent, Color{0.2f, 0.2f, 0.2f, 1}, 0.5f),
+        paint);
   for (float x : {-1.15f, 1.15f})
     for (float z : {-0.75f, 0.75f}) b.add(cylinder(0.035f, 1.3f, 8), place({x, 1.1f, z}), white, paint);
   b.add(box({3.0f, 0.14f, 2.1f}, 0.04f, 1), place({0, 2.47f, 0}), white, paint);
@@ -137,6 +141,13 @@ Model kiosk(uint32_t seed) {
     b.add(cylinder(0.18f, 0.06f, 12, 0.02f, 1), place({x, 0.7f, -1.35f}), accent, paint);
   }
   return b.build(&kStandingOcclusion);
+}
+
+Model blob_shadow(float width, float length) {
+  constexpr float kLift = 0.02f;  // Metres: above kerbs' bevels and road paint, below any foot.
+  MeshBuilder b("blob shadow");
+  b.add(panel(width, length), place({0, kLift, 0}, {90, 0, 0}), Color{}, b.material(materials::blob_shadow()));
+  return b.build();
 }
 
 namespace {

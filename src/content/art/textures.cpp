@@ -82,13 +82,26 @@ Image plaster(int size, uint32_t seed) {
   });
 }
 
+namespace {
+
+// Courses of bricks or tiles, every other one shifted by half: the row and column of the piece at uv, and where in
+// it uv falls (0..1 each way).
+struct Piece {
+  int row, column;
+  float x, y;
+};
+Piece staggered(Vec2 uv, int rows, int columns) {
+  int row = static_cast<int>(std::floor(uv.y * float(rows)));
+  float across = uv.x * float(columns) + (row % 2 ? 0.5f : 0.0f);
+  return {row, static_cast<int>(std::floor(across)) % columns, fract(across), fract(uv.y * float(rows))};
+}
+
+}  // namespace
+
 Image roof_tiles(int size, uint32_t seed) {
   constexpr int kRows = 8, kColumns = 8;
   return paint(size, [&](Vec2 uv, int x, int y) {
-    int row = static_cast<int>(std::floor(uv.y * kRows));
-    float across = uv.x * kColumns + (row % 2 ? 0.5f : 0.0f);
-    int column = static_cast<int>(std::floor(across)) % kColumns;
-    float tx = fract(across), ty = fract(uv.y * kRows);
+    auto [row, column, tx, ty] = staggered(uv, kRows, kColumns);
     float barrel = 0.62f + 0.38f * std::sin(engine::kPi * tx);
     // The row above overlaps each tile's top and shades it; the lower lip catches the light.
     float overlap = 1 - 0.45f * smoothstep(0.75f, 1.0f, ty);
@@ -97,6 +110,19 @@ Image roof_tiles(int size, uint32_t seed) {
     float lichen = (tiling_fbm(uv, 4, 3, seed + 1) - 0.5f) * 0.12f;
     Vec3 c = rgb(0xb8613a) * (barrel * overlap * lip * vary) + Vec3(lichen * 0.5f, lichen * 0.6f, lichen * 0.3f);
     return opaque(c + grain(x, y, seed, 0.015f));
+  });
+}
+
+Image bricks(int size, uint32_t seed) {
+  constexpr int kRows = 24, kColumns = 8;
+  return paint(size, [&](Vec2 uv, int x, int y) {
+    auto [row, column, tx, ty] = staggered(uv, kRows, kColumns);
+    // Mortar about a pixel and a half wide at 256 pixels: soft edges keep the smaller mip levels calm.
+    float mortar =
+        std::min(smoothstep(0.0f, 0.12f, std::min(ty, 1 - ty)), smoothstep(0.0f, 0.04f, std::min(tx, 1 - tx)));
+    Vec3 brick =
+        rgb(0xb5603f) * (0.82f + 0.3f * hash01(column, row, seed)) * (1 + (tiling_fbm(uv, 8, 3, seed) - 0.5f) * 0.2f);
+    return opaque(glm::mix(rgb(0x9a948a), brick, mortar) + grain(x, y, seed, 0.02f));
   });
 }
 
@@ -179,28 +205,46 @@ Image blob_shadow(int size) {
   });
 }
 
+namespace {
+
+struct Maker {
+  const char* name;
+  Image (*make)(int size, uint32_t seed);
+};
+
+// Each texture once, by the name that materials use.
+const Maker kMakers[] = {
+    {"wave_paving", wave_paving},
+    {"asphalt", asphalt},
+    {"lane_paint", lane_paint},
+    {"plaster", plaster},
+    {"roof_tiles", roof_tiles},
+    {"bricks", bricks},
+    {"window", window},
+    {"sand", sand},
+    {"water", water},
+    {"grass", grass},
+    {"dirt", dirt},
+    {"wood", wood},
+    {"blob_shadow", [](int size, uint32_t) { return blob_shadow(size); }},
+};
+
+}  // namespace
+
 const std::vector<std::string>& texture_names() {
-  static const std::vector<std::string> names{"wave_paving", "asphalt", "lane_paint", "plaster",
-                                              "roof_tiles",  "window",  "sand",       "water",
-                                              "grass",       "dirt",    "wood",       "blob_shadow"};
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> n;
+    for (const Maker& m : kMakers) n.push_back(m.name);
+    return n;
+  }();
   return names;
 }
 
 Image make_texture(std::string_view name, int size, uint32_t seed) {
   int s = 1;
   while (s < size && s < 4096) s *= 2;
-  if (name == "wave_paving") return wave_paving(s, seed);
-  if (name == "asphalt") return asphalt(s, seed);
-  if (name == "lane_paint") return lane_paint(s, seed);
-  if (name == "plaster") return plaster(s, seed);
-  if (name == "roof_tiles") return roof_tiles(s, seed);
-  if (name == "window") return window(s, seed);
-  if (name == "sand") return sand(s, seed);
-  if (name == "water") return water(s, seed);
-  if (name == "grass") return grass(s, seed);
-  if (name == "dirt") return dirt(s, seed);
-  if (name == "wood") return wood(s, seed);
-  if (name == "blob_shadow") return blob_shadow(s);
+  for (const Maker& m : kMakers)
+    if (name == m.name) return m.make(s, seed);
   return {};
 }
 

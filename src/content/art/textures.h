@@ -18,6 +18,7 @@ Image asphalt(int size = 256, uint32_t seed = 1);      ///< Dark grey, fine grit
 Image lane_paint(int size = 128, uint32_t seed = 1);   ///< Worn white road paint.
 Image plaster(int size = 256, uint32_t seed = 1);      ///< Near-white render, mottled, with rain grime.
 Image roof_tiles(int size = 256, uint32_t seed = 1);   ///< Rows of terracotta barrel tiles.
+Image bricks(int size = 256, uint32_t seed = 1);       ///< Bare hollow clay bricks in grey mortar: hillside walls.
 Image window(int size = 128, uint32_t seed = 1);       ///< A framed pane with a mullion and a sky reflection.
 Image sand(int size = 256, uint32_t seed = 1);         ///< Warm beach sand with wind ripples.
 Image water(int size = 256, uint32_t seed = 1);        ///< Sea blue-green with light on wave crests.

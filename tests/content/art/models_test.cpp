@@ -17,8 +17,9 @@ struct ModelCase {
   int max_triangles;  ///< A street holds dozens of these under the budget of what is in view.
 };
 
-std::vector<ModelCase> all_models() {
-  return {
+// Built once: the same models serve every test below.
+const std::vector<ModelCase>& all_models() {
+  static const std::vector<ModelCase> models{
       {"palm tree", palm_tree(3), 2000},
       {"street lamp", street_lamp(), 800},
       {"bench", bench(), 1200},
@@ -34,10 +35,11 @@ std::vector<ModelCase> all_models() {
       {"kerb", kerb_segment(4), 100},
       {"road", road_segment({.crossing = true}), 400},
   };
+  return models;
 }
 
 TEST(TownModels, EveryModelIsSoundAndWithinBudget) {
-  for (auto& c : all_models()) {
+  for (const auto& c : all_models()) {
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(c.model.mesh);
     const engine::Mesh& m = *c.model.mesh;
@@ -55,7 +57,7 @@ TEST(TownModels, EveryModelIsSoundAndWithinBudget) {
 }
 
 TEST(TownModels, StandingModelsStandOnTheGround) {
-  for (auto& c : all_models()) {
+  for (const auto& c : all_models()) {
     if (c.model.mesh->name == "kerb" || c.model.mesh->name == "road") continue;  // These reach below the surface.
     SCOPED_TRACE(c.name);
     EXPECT_NEAR(c.model.mesh->bounds.min.y, 0, 0.02f);
@@ -112,6 +114,19 @@ TEST(TownModels, RoadMarkingsLieOnTheAsphaltAndTheCrossingAddsItsStripes) {
     return area;
   };
   EXPECT_GT(painted_area(crossing) - painted_area(plain), 0.4 * 9.4 * 4 - 3);
+}
+
+TEST(TownModels, BlobShadowLiesFlatUnderItsOwnerFacingUp) {
+  Model blob = blob_shadow(1.8f, 4.2f);
+  const engine::Mesh& m = *blob.mesh;
+  expect_sound(m);
+  EXPECT_NEAR(m.bounds.size().x, 1.8f, 1e-4f);
+  EXPECT_NEAR(m.bounds.size().z, 4.2f, 1e-4f);
+  EXPECT_GT(m.bounds.min.y, 0);
+  EXPECT_LT(m.bounds.max.y, 0.05f);
+  for (const engine::Vec3& n : m.normals) EXPECT_GT(n.y, 0.99f);
+  EXPECT_EQ(blob.materials.at(0).texture, "blob_shadow");
+  EXPECT_TRUE(blob.materials.at(0).transparent);
 }
 
 TEST(TownModels, KerbRisesFromTheRoadToThePavement) {
