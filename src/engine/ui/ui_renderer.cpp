@@ -248,7 +248,11 @@ void UiRenderer::draw(const std::vector<CanvasFrame>& frames, const MeshBuilder&
   glDepthMask(GL_FALSE);
   // Glyphs are rasterised while the meshes are built, so the atlas is sent after building and before drawing.
   std::vector<MeshBuilder> meshes(frames.size());
+  uint64_t generation = glyph_atlas().generation;
   for (size_t i = 0; i < frames.size(); ++i) build_canvas_mesh(frames[i], meshes[i]);
+  // Glyphs that moved while building (the atlas grew) are placed again, so that no frame shows stale ones.
+  if (glyph_atlas().generation != generation)
+    for (size_t i = 0; i < frames.size(); ++i) build_canvas_mesh(frames[i], meshes[i]);
   sync_atlas();
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, g.atlas);
