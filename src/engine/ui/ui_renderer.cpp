@@ -288,6 +288,9 @@ void build_canvas_mesh(const CanvasFrame& frame, MeshBuilder& mesh) {
   for (const DrawItem& item : frame.items) {
     Graphic* g = item.graphic.get();
     if (!g || !item.visible || item.alpha <= 0) continue;
+    // Rows scrolled out of a list's viewport cost nothing to draw.
+    const engine::Rect &r = item.rect, &c = item.clip;
+    if (item.clipped && (r.x >= c.x + c.w || r.x + r.w <= c.x || r.y >= c.y + c.h || r.y + r.h <= c.y)) continue;
     mesh.alpha = item.alpha;
     mesh.set_clip(item.clipped ? &item.clip : nullptr);
     g->populate(mesh, item.rect);
