@@ -51,28 +51,30 @@ void Dropdown::show() {
   blocker.add<DropdownCloser>().owner = this;
   blocker_ = &blocker;
 
-  Image& panel = make_panel(root, theme, "Dropdown List");
-  panel.color = theme.panel_raised;
-  Object& list = panel.object();
-  float pad = theme.spacing * 0.5f;
-  auto& g = list.add<LayoutGroup>(LayoutKind::Vertical);
-  g.padding = {pad, pad, pad, pad};
-  g.spacing = pad;
+  // The options sit in a scroll list, so that a long list stays on the canvas and scrolls.
+  float gap = theme.spacing * 0.5f;
   float n = static_cast<float>(options.size());
-  float height = n * theme.control_height + (n - 1) * pad + 2 * pad;
+  float full = n * theme.control_height + (n - 1) * gap + 2 * theme.spacing;
   engine::Rect at = me->rect();
+  float room_below = at.y - gap, room_above = root.get<Rect>()->rect().h - (at.y + at.h) - gap;
+  // Below the control when it fits, else on the side with more room.
+  bool below = full <= room_below || room_below >= room_above;
+  float height = std::max(theme.control_height + 2 * theme.spacing, std::min(full, below ? room_below : room_above));
+  ScrollRect& scroll = make_scroll_list(root, theme, {at.w, height});
+  scroll.object().name = "Dropdown List";
+  scroll.object().get<Image>()->color = theme.panel_raised.with_alpha(1);
+  scroll.movement_type = MovementType::Clamped;
+  Object& list = scroll.object();
   Rect& lr = *list.get<Rect>();
   lr.anchor_min = lr.anchor_max = {0, 0};
-  // Below the control when it fits on the canvas, else above it.
-  bool below = at.y - pad - height >= 0;
   lr.pivot = {0, below ? 1.0f : 0.0f};
-  lr.anchored_position = {at.x, below ? at.y - pad : at.y + at.h + pad};
-  lr.size_delta = {at.w, height};
+  lr.anchored_position = {at.x, below ? at.y - gap : at.y + at.h + gap};
   list_ = &list;
+  Object& rows = scroll.content->object();
 
   Ref<Dropdown> self = this;
   for (int i = 0; i < static_cast<int>(options.size()); ++i) {
-    Button& b = make_button(list, theme, options[i], i == value_ ? "check" : "");
+    Button& b = make_button(rows, theme, options[i], i == value_ ? "check" : "");
     b.on_click.add([self, i] {
       if (!self) return;
       self->set_value(i);
@@ -101,8 +103,9 @@ void Dropdown::hide() {
 std::vector<Button*> Dropdown::items() const {
   std::vector<Button*> out;
   if (Object* l = list_.get())
-    for (Object* c : l->children())
-      if (auto* b = c->get<Button>()) out.push_back(b);
+    if (auto* scroll = l->get<ScrollRect>(); scroll && scroll->content)
+      for (Object* c : scroll->content->object().children())
+        if (auto* b = c->get<Button>()) out.push_back(b);
   return out;
 }
 

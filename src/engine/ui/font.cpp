@@ -15,7 +15,8 @@ namespace engine::ui {
 namespace {
 
 constexpr const char* kFontDir = "/usr/share/fonts/truetype/";
-constexpr int kAtlasSize = 2048;
+constexpr int kAtlasStart = 1024;  // pixels a side; doubles as texts need room, up to kAtlasMax
+constexpr int kAtlasMax = 4096;
 constexpr int kGlyphPadding = 1;
 constexpr size_t kShapeCacheLimit = 8192;
 
@@ -63,7 +64,7 @@ class FontLibrary {
     chains_[0] = open_chain(kRegular, std::size(kRegular));
     chains_[1] = open_chain(kBold, std::size(kBold));
     chains_[2] = open_chain(kIcons, std::size(kIcons));
-    atlas_.assign(static_cast<size_t>(kAtlasSize) * kAtlasSize, 0);
+    atlas_.assign(static_cast<size_t>(atlas_size_) * atlas_size_, 0);
   }
   ~FontLibrary() {
     for (auto& f : faces_) FT_Done_Face(f.face);
@@ -128,7 +129,7 @@ class FontLibrary {
     return it->second;
   }
 
-  GlyphAtlasPixels atlas() const { return {kAtlasSize, &atlas_, atlas_version_}; }
+  GlyphAtlasPixels atlas() const { return {atlas_size_, &atlas_, atlas_version_, atlas_generation_}; }
 
  private:
   struct Face {
@@ -231,12 +232,14 @@ class FontLibrary {
     const FT_Bitmap& bm = f->glyph->bitmap;
     int w = static_cast<int>(bm.width), h = static_cast<int>(bm.rows);
     if (w == 0 || h == 0) return g;
-    int x = 0, y = 0;
-    if (!allocate(w + 2 * kGlyphPadding, h + 2 * kGlyphPadding, x, y)) {
+    int x = -1, y = -1;
+    while (!allocate(w + 2 * kGlyphPadding, h + 2 * kGlyphPadding, x, y) && atlas_size_ < kAtlasMax) grow();
+    if (x < 0) {
       // A full atlas starts over; glyphs are rasterised again as texts ask for them.
       glyphs_.clear();
       shelves_.clear();
       std::fill(atlas_.begin(), atlas_.end(), 0);
+      ++atlas_generation_;
       if (!allocate(w + 2 * kGlyphPadding, h + 2 * kGlyphPadding, x, y)) return g;
     }
     x += kGlyphPadding;
@@ -244,12 +247,11 @@ class FontLibrary {
     // Rows go into the atlas bottom up, so that v grows with y as everywhere else in the interface.
     for (int row = 0; row < h; ++row) {
       const uint8_t* src = bm.buffer + static_cast<ptrdiff_t>(row) * bm.pitch;
-      uint8_t* dst = &atlas_[static_cast<size_t>(y + h - 1 - row) * kAtlasSize + x];
+      uint8_t* dst = &atlas_[static_cast<size_t>(y + h - 1 - row) * atlas_size_ + x];
       std::copy(src, src + w, dst);
     }
     ++atlas_version_;
-    float s = 1.0f / kAtlasSize;
-    g.uv = {x * s, y * s, w * s, h * s};
+    g.pixels = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)};
     g.left = static_cast<float>(f->glyph->bitmap_left);
     g.top = static_cast<float>(f->glyph->bitmap_top);
     g.width = static_cast<float>(w);
@@ -257,9 +259,22 @@ class FontLibrary {
     return g;
   }
 
+  // Doubles the atlas; glyphs keep their pixel places, since rows are copied into the bottom left.
+  void grow() {
+    int bigger = atlas_size_ * 2;
+    std::vector<uint8_t> next(static_cast<size_t>(bigger) * bigger, 0);
+    for (int row = 0; row < atlas_size_; ++row)
+      std::copy_n(&atlas_[static_cast<size_t>(row) * atlas_size_], atlas_size_,
+                  &next[static_cast<size_t>(row) * bigger]);
+    atlas_ = std::move(next);
+    atlas_size_ = bigger;
+    ++atlas_version_;
+    ++atlas_generation_;
+  }
+
   bool allocate(int w, int h, int& x, int& y) {
     for (auto& s : shelves_) {
-      if (h <= s.height && s.x + w <= kAtlasSize) {
+      if (h <= s.height && s.x + w <= atlas_size_) {
         x = s.x;
         y = s.y;
         s.x += w;
@@ -267,7 +282,7 @@ class FontLibrary {
       }
     }
     int top = shelves_.empty() ? 0 : shelves_.back().y + shelves_.back().height;
-    if (top + h > kAtlasSize || w > kAtlasSize) return false;
+    if (top + h > atlas_size_ || w > atlas_size_) return false;
     shelves_.push_back({top, h, w});
     x = 0;
     y = top;
@@ -282,6 +297,8 @@ class FontLibrary {
   std::unordered_map<GlyphKey, AtlasGlyph, GlyphKeyHash> glyphs_;
   std::vector<Shelf> shelves_;
   std::vector<uint8_t> atlas_;
+  int atlas_size_ = kAtlasStart;
+  uint64_t atlas_generation_ = 1;
   uint64_t atlas_version_ = 1;
 };
 

@@ -46,7 +46,7 @@ bool fonts_available();
 
 /// A glyph rasterised into the atlas: where it lies and how it sits on the pen position, in pixels.
 struct AtlasGlyph {
-  engine::Rect uv;
+  engine::Rect pixels;  ///< Its place in the atlas; y from the bottom.
   float left = 0, top = 0, width = 0, height = 0;
 };
 /// Finds or rasterises a glyph; nothing for a glyph without pixels (a space).
@@ -56,7 +56,8 @@ std::optional<AtlasGlyph> atlas_glyph(int face, uint32_t glyph, int pixel_size);
 struct GlyphAtlasPixels {
   int size = 0;  ///< Width and height in pixels.
   const std::vector<uint8_t>* pixels = nullptr;
-  uint64_t version = 0;
+  uint64_t version = 0;     ///< Rises with every change of the pixels.
+  uint64_t generation = 0;  ///< Rises when glyphs move (the atlas grew or started over): placed glyphs are stale.
 };
 GlyphAtlasPixels glyph_atlas();
 

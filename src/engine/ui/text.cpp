@@ -180,7 +180,9 @@ void emit_text(MeshBuilder& mesh, const TextLayout& layout, Vec2 origin, const C
     Vec2 p = (origin + g.pen) * s;
     if (mesh.snap) p = glm::round(p);
     engine::Rect r{(p.x + ag->left) / s, (p.y + ag->top - ag->height) / s, ag->width / s, ag->height / s};
-    mesh.quad(r, ag->uv, color, Shade::Glyph);
+    const engine::Rect& px = ag->pixels;
+    float texel = 1.0f / static_cast<float>(glyph_atlas().size);
+    mesh.quad(r, {px.x * texel, px.y * texel, px.w * texel, px.h * texel}, color, Shade::Glyph);
   }
 }
 

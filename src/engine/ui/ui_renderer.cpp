@@ -248,7 +248,11 @@ void UiRenderer::draw(const std::vector<CanvasFrame>& frames, const MeshBuilder&
   glDepthMask(GL_FALSE);
   // Glyphs are rasterised while the meshes are built, so the atlas is sent after building and before drawing.
   std::vector<MeshBuilder> meshes(frames.size());
+  uint64_t generation = glyph_atlas().generation;
   for (size_t i = 0; i < frames.size(); ++i) build_canvas_mesh(frames[i], meshes[i]);
+  // Glyphs that moved while building (the atlas grew) are placed again, so that no frame shows stale ones.
+  if (glyph_atlas().generation != generation)
+    for (size_t i = 0; i < frames.size(); ++i) build_canvas_mesh(frames[i], meshes[i]);
   sync_atlas();
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, g.atlas);
@@ -284,6 +288,9 @@ void build_canvas_mesh(const CanvasFrame& frame, MeshBuilder& mesh) {
   for (const DrawItem& item : frame.items) {
     Graphic* g = item.graphic.get();
     if (!g || !item.visible || item.alpha <= 0) continue;
+    // Rows scrolled out of a list's viewport cost nothing to draw.
+    const engine::Rect &r = item.rect, &c = item.clip;
+    if (item.clipped && (r.x >= c.x + c.w || r.x + r.w <= c.x || r.y >= c.y + c.h || r.y + r.h <= c.y)) continue;
     mesh.alpha = item.alpha;
     mesh.set_clip(item.clipped ? &item.clip : nullptr);
     g->populate(mesh, item.rect);

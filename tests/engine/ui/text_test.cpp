@@ -101,3 +101,34 @@ TEST_F(UiTest, ChineseWrapsBetweenCharactersWithoutSpaces) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GlyphAtlas, GrowsForManyLargeGlyphsWithoutLosingTheOnesItHas) {
+  std::string many;
+  for (char32_t c = 0x4E00; c < 0x4E00 + 400; ++c) {
+    many += static_cast<char>(0xE0 | (c >> 12));
+    many += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    many += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  // 400 Chinese glyphs of 96 pixels need about 3.7 million pixels: more than a 1024 × 1024 atlas holds.
+  ui::ShapedRun run = ui::shape_text(many, 96);
+  ASSERT_EQ(run.glyphs.size(), 400u);
+  auto first = ui::atlas_glyph(run.glyphs[0].face, run.glyphs[0].glyph, 96);
+  ASSERT_TRUE(first);
+  for (const auto& g : run.glyphs) EXPECT_TRUE(ui::atlas_glyph(g.face, g.glyph, 96));
+  EXPECT_GT(ui::glyph_atlas().size, 1024);
+  auto again = ui::atlas_glyph(run.glyphs[0].face, run.glyphs[0].glyph, 96);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->pixels.x, first->pixels.x);
+  EXPECT_EQ(again->pixels.y, first->pixels.y);
+  // The pixels moved with the growth: the first glyph still has ink where its place says.
+  const auto& atlas = ui::glyph_atlas();
+  int ink = 0;
+  for (int y = 0; y < static_cast<int>(again->pixels.h); ++y)
+    for (int x = 0; x < static_cast<int>(again->pixels.w); ++x)
+      ink += (*atlas.pixels)[static_cast<size_t>(again->pixels.y + y) * atlas.size + again->pixels.x + x] > 128;
+  EXPECT_GT(ink, 50);
+}
+
+}  // namespace

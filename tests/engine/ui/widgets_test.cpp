@@ -147,6 +147,33 @@ TEST_F(WidgetTest, DropdownOpensChoosesAndClosesAndAClickOutsideChangesNothing) 
   EXPECT_EQ(changes, std::vector<int>{2});
 }
 
+TEST_F(WidgetTest, LongDropdownListStaysOnTheCanvasAndScrollsToTheChoice) {
+  std::vector<std::string> languages{"Portugu\xc3\xaas",
+                                     "English",
+                                     "\xe4\xb8\xad\xe6\x96\x87",
+                                     "\xe0\xa4\xb9\xe0\xa4\xbf\xe0\xa4\x82\xe0\xa4\xa6\xe0\xa5\x80",
+                                     "Espa\xc3\xb1ol",
+                                     "Fran\xc3\xa7"
+                                     "ais",
+                                     "\xd8\xa7\xd9\x84\xd8\xb9\xd8\xb1\xd8\xa8\xd9\x8a\xd8\xa9",
+                                     "\xe0\xa6\xac\xe0\xa6\xbe\xe0\xa6\x82\xe0\xa6\xb2\xe0\xa6\xbe",
+                                     "\xd0\xa0\xd1\x83\xd1\x81\xd1\x81\xd0\xba\xd0\xb8\xd0\xb9"};
+  ui::Dropdown& d = at(ui::make_dropdown(root(), theme, languages, 8), {100, 400});
+  frames();
+  tap(centre(d));
+  ASSERT_EQ(d.items().size(), 9u);
+  frames(3);
+  engine::Rect list = d.object().parent()->find("Dropdown List")->get<ui::Rect>()->screen_rect();
+  EXPECT_GE(list.y, -0.5f);
+  EXPECT_LE(list.y + list.h, 720.5f);
+  engine::Rect last = d.items()[8]->object().get<ui::Rect>()->screen_rect();
+  EXPECT_GE(last.y, list.y - 0.5f) << "the chosen option, last of nine, is scrolled into view";
+  EXPECT_LE(last.y + last.h, list.y + list.h + 0.5f);
+  tap(last.center());
+  EXPECT_EQ(d.value(), 8);
+  EXPECT_FALSE(d.is_expanded());
+}
+
 TEST_F(WidgetTest, ScrollListClipsItsRowsAndScrollsThemIntoView) {
   ui::ScrollRect& list = at(ui::make_scroll_list(root(), theme, {400, 300}), {100, 100});
   list.movement_type = ui::MovementType::Clamped;
