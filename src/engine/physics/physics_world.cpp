@@ -476,7 +476,7 @@ void PhysicsWorld::sync_body(Rigidbody& b) {
   if (b.constraints != s.built_constraints) {
     auto axis = [&](uint32_t bit) { return (b.constraints & bit) ? 0.0f : 1.0f; };
     s.rb->setLinearFactor(btVector3(axis(freeze::kPositionX), axis(freeze::kPositionY), axis(freeze::kPositionZ)));
-    s.rb->setAngularFactor(btVector3(axis(freeze::kRotationX), axis(freeze::kRotationY), axis(freeze::kRotationZ)));
+    if ((b.constraints & freeze::kRotation) != (s.built_constraints & freeze::kRotation)) s.dirty = true;
     s.built_constraints = b.constraints;
   }
   Object& o = b.object();
@@ -539,7 +539,12 @@ void PhysicsWorld::rebuild(Rigidbody& b) {
     s.rb->setMassProps(0, btVector3(0, 0, 0));
     s.rb->setActivationState(DISABLE_DEACTIVATION);
   } else {
-    s.rb->setMassProps(mass, bt(s.inertia));
+    // A frozen turn is an infinite inertia about the body's own axis: nothing can spin it that way.
+    Vec3 inertia = s.inertia;
+    const uint32_t frozen[3] = {freeze::kRotationX, freeze::kRotationY, freeze::kRotationZ};
+    for (int i = 0; i < 3; ++i)
+      if (b.constraints & frozen[i]) inertia[i] = 0;  // Bullet reads a zero as no inverse inertia
+    s.rb->setMassProps(mass, bt(inertia));
     if (s.rb->getActivationState() == DISABLE_DEACTIVATION) s.rb->forceActivationState(ACTIVE_TAG);
   }
   s.rb->setCollisionFlags(flags);
@@ -585,6 +590,20 @@ void PhysicsWorld::step(float dt) {
   deliver(gather_touches());
 }
 
+void PhysicsWorld::keep_frozen_turns(Rigidbody& b) {
+  // Spin set from outside (a velocity written by code) along a frozen axis is taken out as well.
+  BodyState& s = *b.state_;
+  btMatrix3x3 basis = s.rb->getWorldTransform().getBasis();
+  btVector3 w = s.rb->getAngularVelocity();
+  const uint32_t frozen[3] = {freeze::kRotationX, freeze::kRotationY, freeze::kRotationZ};
+  for (int i = 0; i < 3; ++i)
+    if (b.constraints & frozen[i]) {
+      btVector3 axis = basis.getColumn(i);
+      w -= axis * w.dot(axis);
+    }
+  s.rb->setAngularVelocity(w);
+}
+
 void PhysicsWorld::pre_step(float dt) {
   Vec3 g = Physics::gravity();
   for (Rigidbody* b : bodies_) {
@@ -602,6 +621,7 @@ void PhysicsWorld::pre_step(float dt) {
     }
     s.rb->setGravity(b->use_gravity ? bt(g) : btVector3(0, 0, 0));
     if (!s.rb->isActive()) continue;
+    if (b->constraints & freeze::kRotation) keep_frozen_turns(*b);
     float lin = std::max(0.0f, 1.0f - b->drag * dt), ang = std::max(0.0f, 1.0f - b->angular_drag * dt);
     s.rb->setLinearVelocity(s.rb->getLinearVelocity() * lin);
     s.rb->setAngularVelocity(s.rb->getAngularVelocity() * ang);

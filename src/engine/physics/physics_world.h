@@ -148,6 +148,7 @@ class PhysicsWorld {
   void pose_bodies(bool only_untouched, const std::function<bool(Rigidbody&, Vec3&, Quat&)>& pose);
   void follow_bodies();
   void pre_step(float dt);
+  void keep_frozen_turns(Rigidbody& b);
   void post_step();
   void stop_fast_body(Rigidbody& b);
   std::map<PairKey, Touch> gather_touches();

@@ -103,6 +103,23 @@ TEST_F(PhysicsTest, FrozenAxesStayPut) {
   EXPECT_LT(angle_between(b.object().rotation(), Quat(1, 0, 0, 0)), 0.1f);
 }
 
+TEST_F(PhysicsTest, FrozenTurnsFollowTheBodysOwnAxes) {
+  Physics::set_gravity({0, 0, 0});
+  // Headed along +x, the body's own z axis is the world's x.
+  Rigidbody& b = box_body({0, 5, 0}, {0.5f, 0.5f, 2});
+  b.object().set_rotation(angle_axis(90, kUp));
+  b.constraints = freeze::kRotationZ;
+  b.angular_drag = 0;
+  frames(2);
+  b.add_torque({1, 0, 0}, ForceMode::VelocityChange);  // about its own z: frozen
+  frames(30);
+  EXPECT_LT(angle_between(b.object().forward(), kRight), 0.5f);
+  EXPECT_LT(length(b.angular_velocity()), 1e-3f);
+  b.add_torque({0, 0, 1}, ForceMode::VelocityChange);  // about its own x: free
+  frames(30);
+  EXPECT_GT(angle_between(b.object().forward(), kRight), 20.0f);
+}
+
 TEST_F(PhysicsTest, ExplosionPushesBodiesAwayAndSparesThoseOutOfReach) {
   ground(0);
   Rigidbody& east = box_body({2, 0.5f, 0});
