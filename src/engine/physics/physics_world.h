@@ -175,6 +175,11 @@ class PhysicsWorld {
 /// The running world, or null while the physics module is not started.
 PhysicsWorld* physics_world();
 
+/// Whether Bullet may look at a pair of its objects at all (filters, sweeps).
+bool pair_allowed(const btCollisionObject* a, const btCollisionObject* b);
+std::unique_ptr<btCollisionDispatcher> make_dispatcher(btCollisionConfiguration& config);
+std::unique_ptr<btOverlapFilterCallback> make_pair_filter();
+
 }  // namespace engine::detail
 
 namespace engine::detail {
