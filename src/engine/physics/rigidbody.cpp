@@ -80,8 +80,12 @@ void Rigidbody::set_inertia_tensor(const Vec3& inertia) {
   state_->dirty = true;
 }
 
-Vec3 Rigidbody::position() const { return object().position(); }
-Quat Rigidbody::rotation() const { return object().rotation(); }
+Vec3 Rigidbody::position() const {
+  const auto& s = *state_;
+  return s.in_world ? s.position - s.rotation * s.com : object().position();
+}
+
+Quat Rigidbody::rotation() const { return state_->in_world ? state_->rotation : object().rotation(); }
 
 void Rigidbody::apply(const Vec3& amount, ForceMode mode, bool torque, const Vec3* at_point) {
   ensure_state();

@@ -174,6 +174,7 @@ TEST_F(PhysicsTest, InterpolatedBodyIsDrawnBetweenItsLastTwoSteps) {
     float x = b.object().position().x;
     EXPECT_GE(x, last - 1e-5f);
     EXPECT_NEAR(x - last, 1.0f / 60.0f, 0.006f) << "frame " << i;
+    EXPECT_GE(b.position().x, x - 1e-5f) << "the simulated pose is ahead of the drawn one";
     last = x;
   }
 }
