@@ -258,6 +258,12 @@ void PhysicsWorld::sync_body(Rigidbody& b) {
     if ((b.constraints & freeze::kRotation) != (s.built_constraints & freeze::kRotation)) s.dirty = true;
     s.built_constraints = b.constraints;
   }
+  if (!s.children.empty()) {
+    // A body rubs and bounces as its first solid collider's material says (Bullet keeps one per body).
+    const PhysicMaterial& m = s.children.front()->material;
+    s.rb->setFriction(m.friction);
+    s.rb->setRestitution(m.bounciness);
+  }
   Object& o = b.object();
   if (o.transform_version() != s.written_version) {
     // Moved by code: the body follows its object.
