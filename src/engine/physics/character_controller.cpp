@@ -218,6 +218,7 @@ void CharacterController::sync_capsule(const Vec3& capsule_centre) {
 
 uint32_t CharacterController::move(const Vec3& motion) {
   if (!active_and_enabled() || length(motion) < min_move_distance) return flags_;
+  if (auto* w = detail::physics_world()) w->sync_structure();  // colliders made since the last step are in the way
   Object& o = object();
   Vec3 start = o.position() + o.rotation() * center;
   Vec3 pos = depenetrate(start);

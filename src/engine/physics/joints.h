@@ -35,6 +35,7 @@ class Joint : public Component {
   void on_enable() override;
   void on_disable() override;
   void on_destroy() override;
+  std::unique_ptr<detail::JointState> state_;
 
  private:
   friend class detail::PhysicsWorld;
@@ -43,24 +44,24 @@ class Joint : public Component {
   void release();
   bool uses(const Rigidbody& b) const;
   bool build();
-
- protected:
-  std::unique_ptr<detail::JointState> state_;
 };
 
 /// Holds the two bodies in their starting relative pose.
 class FixedJoint final : public Joint {};
 
+/// A hinge's range.
 struct JointLimits {
   float min = 0;  ///< Degrees.
   float max = 0;  ///< Degrees.
 };
 
+/// A hinge's drive: it turns at the target speed with at most the given torque.
 struct JointMotor {
   float target_velocity = 0;  ///< Degrees a second.
   float force = 0;            ///< Newton metres at most.
 };
 
+/// A hinge's spring towards a target angle.
 struct JointSpring {
   float spring = 0;           ///< Newton metres per radian.
   float damper = 0;           ///< Newton metre seconds per radian.

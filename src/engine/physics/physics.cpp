@@ -206,7 +206,12 @@ std::vector<RaycastHit> ray_hits(const Vec3& origin, const Vec3& direction, floa
   w->bullet().getBroadphase()->rayTest(bt(origin), bt(to), candidates);
   for (const btCollisionObject* o : candidates.found) ray_test_object(o, bt(origin), bt(to), cb);
   std::sort(cb.hits.begin(), cb.hits.end(), [](auto& a, auto& b) { return a.distance < b.distance; });
-  return std::move(cb.hits);
+  // One hit for each collider, the nearest: a ray along a mesh's edge meets both of its triangles.
+  std::vector<RaycastHit> hits;
+  for (const RaycastHit& h : cb.hits)
+    if (std::none_of(hits.begin(), hits.end(), [&](const RaycastHit& k) { return k.collider == h.collider; }))
+      hits.push_back(h);
+  return hits;
 }
 
 /// Everything a shape at a pose overlaps, by collider.

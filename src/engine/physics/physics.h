@@ -35,14 +35,15 @@ struct RaycastHit {
   Object& object() const;
 };
 
-/// Static access to the simulated world. Casts ignore colliders that they start inside.
+/// Static access to the simulated world. Casts ignore colliders that they start inside. Queries see colliders
+/// where the last physics step left them, and those added since.
 class Physics {
  public:
   static bool raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float max_distance = 1e30f,
                       uint32_t mask = kDefaultRaycastLayers, QueryTriggers triggers = QueryTriggers::Collide);
   static bool raycast(const Vec3& origin, const Vec3& direction, float max_distance = 1e30f,
                       uint32_t mask = kDefaultRaycastLayers, QueryTriggers triggers = QueryTriggers::Collide);
-  /// Every collider along the ray, nearest first.
+  /// Every collider along the ray, once each, nearest first.
   static std::vector<RaycastHit> raycast_all(const Vec3& origin, const Vec3& direction, float max_distance = 1e30f,
                                              uint32_t mask = kDefaultRaycastLayers,
                                              QueryTriggers triggers = QueryTriggers::Collide);

@@ -19,115 +19,18 @@ namespace {
 
 PhysicsWorld* g_world = nullptr;
 
-// A contact this close or closer counts as a touch; Bullet keeps points a little apart for stability.
-constexpr float kTouchDistance = 0.01f;
-constexpr float kTriggerDistance = 0.0f;
-
-/// One side of a possible pair, as the filter sees it.
-struct Side {
-  Collider* collider = nullptr;
-  Rigidbody* body = nullptr;
-  Object* object = nullptr;
-  bool trigger = false;
-  bool character = false;
-  bool kinematic = false;
-};
-
-Side side_of(const btCollisionObject* o) {
-  Side s;
-  if (o->getUserIndex() == kColliderTag) {
-    s.collider = static_cast<Collider*>(o->getUserPointer());
-    s.object = &s.collider->object();
-    s.trigger = s.collider->is_trigger;
-    s.character = PhysicsWorld::is_character(*s.collider);
-    s.body = PhysicsWorld::synced_body(*s.collider);
-  } else if (o->getUserIndex() == kBodyTag) {
-    s.body = static_cast<Rigidbody*>(o->getUserPointer());
-    s.object = &s.body->object();
-  }
-  if (s.body) s.kinematic = s.body->is_kinematic;
-  return s;
-}
-
-bool belongs_to(const Side& character, const Side& other) {
-  if (other.object == character.object || other.object->is_child_of(*character.object)) return true;
-  return other.body && &other.body->object() == character.object;
-}
-
-/// Which pairs of objects Bullet may look at: the layer matrix, triggers, and nothing between two still things.
-bool pair_allowed(const btCollisionObject* a, const btCollisionObject* b) {
-  if (!a->checkCollideWith(b) || !b->checkCollideWith(a)) return false;  // jointed bodies that must not collide
-  Side sa = side_of(a), sb = side_of(b);
-  if (!sa.object || !sb.object) return false;
-  if (sa.body && sa.body == sb.body) return false;
-  bool a_moves = sa.body || sa.character, b_moves = sb.body || sb.character;
-  if (!a_moves && !b_moves) return false;
-  if (Physics::get_ignore_layer_collision(sa.object->layer(), sb.object->layer())) return false;
-  if (!sa.trigger && !sb.trigger) {
-    bool a_dynamic = sa.body && !sa.kinematic && !sa.character;
-    bool b_dynamic = sb.body && !sb.kinematic && !sb.character;
-    if (!a_dynamic && !b_dynamic) return false;
-  }
-  if (sa.character && belongs_to(sa, sb)) return false;
-  if (sb.character && belongs_to(sb, sa)) return false;
-  return true;
-}
-
-class Filter final : public btOverlapFilterCallback {
- public:
-  bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
-    return pair_allowed(static_cast<btCollisionObject*>(p0->m_clientObject),
-                        static_cast<btCollisionObject*>(p1->m_clientObject));
-  }
-};
-
-bool both_asleep(const btCollisionObject* a, const btCollisionObject* b) {
-  // Two sleepers keep their old contacts; a trigger keeps looking at sleepers so that they do not "leave".
-  bool trigger = !a->hasContactResponse() || !b->hasContactResponse();
-  return !trigger && !a->isActive() && !b->isActive();
-}
-
-class Dispatcher final : public btCollisionDispatcher {
- public:
-  explicit Dispatcher(btCollisionConfiguration* config) : btCollisionDispatcher(config) {
-    setNearCallback(&Dispatcher::near);
-  }
-  bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
-    return !both_asleep(a, b) && pair_allowed(a, b);
-  }
-
- private:
-  // A pair that is no longer allowed (a layer changed, a collider became a trigger's body) drops its contacts,
-  // so that neither the solver nor the callbacks see them again.
-  static void near(btBroadphasePair& pair, btCollisionDispatcher& d, const btDispatcherInfo& info) {
-    auto* a = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
-    auto* b = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-    if (pair.m_algorithm && !both_asleep(a, b) && !pair_allowed(a, b)) {
-      pair.m_algorithm->~btCollisionAlgorithm();
-      d.freeCollisionAlgorithm(pair.m_algorithm);
-      pair.m_algorithm = nullptr;
-      return;
-    }
-    defaultNearCallback(pair, d, info);
-  }
-};
-
-Vec3 abs_scale(const Object& o) { return glm::abs(o.lossy_scale()); }
-
-float max3(const Vec3& v) { return std::max({v.x, v.y, v.z}); }
-
 }  // namespace
 
 PhysicsWorld* physics_world() { return g_world; }
 
 PhysicsWorld::PhysicsWorld() {
   config_ = std::make_unique<btDefaultCollisionConfiguration>();
-  dispatcher_ = std::make_unique<Dispatcher>(config_.get());
+  dispatcher_ = make_dispatcher(*config_);
   broadphase_ = std::make_unique<btDbvtBroadphase>();
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
   world_ =
       std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
-  filter_ = std::make_unique<Filter>();
+  filter_ = make_pair_filter();
   world_->getPairCache()->setOverlapFilterCallback(filter_.get());
   world_->setGravity(bt(Physics::gravity()));
   g_world = this;
@@ -260,130 +163,6 @@ Rigidbody* PhysicsWorld::body_of(const btCollisionObject* object) {
     return static_cast<Collider*>(object->getUserPointer())->attached_rigidbody();
   return nullptr;
 }
-
-// ---- shapes ----
-
-namespace {
-
-ShapeKey key_of(const Collider& c, const Vec3& scale, bool in_body) {
-  ShapeKey k;
-  auto put = [&](std::initializer_list<float> values) {
-    int i = 0;
-    for (float v : values) k.v[i++] = v;
-  };
-  if (auto* b = dynamic_cast<const BoxCollider*>(&c)) {
-    k.kind = 0;
-    Vec3 half = glm::abs(b->size * scale) * 0.5f;
-    Vec3 off = b->center * scale;
-    put({half.x, half.y, half.z, off.x, off.y, off.z});
-  } else if (auto* s = dynamic_cast<const SphereCollider*>(&c)) {
-    k.kind = 1;
-    Vec3 off = s->center * scale;
-    put({std::abs(s->radius) * max3(scale), off.x, off.y, off.z});
-  } else if (auto* p = dynamic_cast<const CapsuleCollider*>(&c)) {
-    k.kind = 2;
-    int axis = std::clamp(p->direction, 0, 2);
-    float side = std::max(scale[(axis + 1) % 3], scale[(axis + 2) % 3]);
-    Vec3 off = p->center * scale;
-    put({std::abs(p->radius) * side, std::abs(p->height) * scale[axis], float(axis), off.x, off.y, off.z});
-  } else if (auto* m = dynamic_cast<const MeshCollider*>(&c)) {
-    k.kind = (m->convex || in_body) ? 4 : 3;
-    k.mesh = m->mesh.get();
-    k.mesh_version = m->mesh ? m->mesh->version : 0;
-    put({scale.x, scale.y, scale.z});
-  } else if (auto* cc = dynamic_cast<const CharacterController*>(&c)) {
-    k.kind = 5;
-    put({cc->radius, cc->height, cc->center.x, cc->center.y, cc->center.z});
-  }
-  return k;
-}
-
-Vec3 offset_of(const ShapeKey& k) {
-  switch (k.kind) {
-    case 0: return {k.v[3], k.v[4], k.v[5]};
-    case 1: return {k.v[1], k.v[2], k.v[3]};
-    case 2: return {k.v[3], k.v[4], k.v[5]};
-    case 5: return {k.v[2], k.v[3], k.v[4]};
-    default: return Vec3(0);
-  }
-}
-
-btCollisionShape* capsule_shape(float radius, float height, int axis) {
-  radius = std::max(radius, 1e-3f);
-  float cylinder = std::max(0.0f, height - 2 * radius);
-  if (axis == 0) return new btCapsuleShapeX(radius, cylinder);
-  if (axis == 2) return new btCapsuleShapeZ(radius, cylinder);
-  return new btCapsuleShape(radius, cylinder);
-}
-
-}  // namespace
-
-bool PhysicsWorld::ensure_shape(Collider& c) {
-  auto& s = *c.state_;
-  bool in_body = s.body && !c.is_trigger;
-  ShapeKey k = key_of(c, abs_scale(c.object()), in_body);
-  if (s.shape && k == s.key) return false;
-  if (s.shape) {
-    if (s.in_compound && s.body) {
-      s.body->state_->compound->removeChildShape(s.shape);
-      s.body->state_->dirty = true;
-    }
-    if (s.object) s.object->setCollisionShape(nullptr);
-    delete s.shape;
-    s.shape = nullptr;
-  }
-  delete s.mesh_array;
-  s.mesh_array = nullptr;
-  s.key = k;
-  s.offset = offset_of(k);
-  switch (k.kind) {
-    case 0:
-      s.shape = new btBoxShape(btVector3(std::max(k.v[0], 1e-3f), std::max(k.v[1], 1e-3f), std::max(k.v[2], 1e-3f)));
-      break;
-    case 1: s.shape = new btSphereShape(std::max(k.v[0], 1e-3f)); break;
-    case 2: s.shape = capsule_shape(k.v[0], k.v[1], int(k.v[2])); break;
-    case 5: s.shape = capsule_shape(k.v[0], k.v[1], 1); break;
-    case 3:
-    case 4: {
-      auto& mc = static_cast<MeshCollider&>(c);
-      Vec3 scale{k.v[0], k.v[1], k.v[2]};
-      s.mesh_vertices.clear();
-      s.mesh_indices.clear();
-      if (mc.mesh)
-        for (const Vec3& p : mc.mesh->positions) {
-          Vec3 q = p * scale;
-          s.mesh_vertices.insert(s.mesh_vertices.end(), {q.x, q.y, q.z});
-        }
-      if (mc.mesh)
-        for (const auto& sub : mc.mesh->submeshes)
-          for (uint32_t i : sub) s.mesh_indices.push_back(int(i));
-      if (k.kind == 4 || s.mesh_indices.size() < 3) {
-        auto* hull = new btConvexHullShape();
-        for (size_t i = 0; i + 2 < s.mesh_vertices.size(); i += 3)
-          hull->addPoint(btVector3(s.mesh_vertices[i], s.mesh_vertices[i + 1], s.mesh_vertices[i + 2]), false);
-        if (s.mesh_vertices.empty()) hull->addPoint(btVector3(0, 0, 0), false);
-        hull->recalcLocalAabb();
-        hull->setMargin(0.01f);
-        s.shape = hull;
-      } else {
-        s.mesh_array = new btTriangleIndexVertexArray(int(s.mesh_indices.size() / 3), s.mesh_indices.data(),
-                                                      int(3 * sizeof(int)), int(s.mesh_vertices.size() / 3),
-                                                      s.mesh_vertices.data(), int(3 * sizeof(float)));
-        s.shape = new btBvhTriangleMeshShape(s.mesh_array, true);
-      }
-      break;
-    }
-    default: s.shape = new btSphereShape(1e-3f); break;
-  }
-  s.shape->setUserPointer(&c);
-  if (s.object) {
-    s.object->setCollisionShape(s.shape);
-    if (s.object->getBroadphaseHandle()) world_->updateSingleAabb(s.object);
-  }
-  if (s.in_compound && s.body) s.body->state_->dirty = true;
-  return true;
-}
-
 // ---- sync ----
 
 void PhysicsWorld::sync() {
@@ -476,8 +255,14 @@ void PhysicsWorld::sync_body(Rigidbody& b) {
   if (b.constraints != s.built_constraints) {
     auto axis = [&](uint32_t bit) { return (b.constraints & bit) ? 0.0f : 1.0f; };
     s.rb->setLinearFactor(btVector3(axis(freeze::kPositionX), axis(freeze::kPositionY), axis(freeze::kPositionZ)));
-    s.rb->setAngularFactor(btVector3(axis(freeze::kRotationX), axis(freeze::kRotationY), axis(freeze::kRotationZ)));
+    if ((b.constraints & freeze::kRotation) != (s.built_constraints & freeze::kRotation)) s.dirty = true;
     s.built_constraints = b.constraints;
+  }
+  if (!s.children.empty()) {
+    // A body rubs and bounces as its first solid collider's material says (Bullet keeps one per body).
+    const PhysicMaterial& m = s.children.front()->material;
+    s.rb->setFriction(m.friction);
+    s.rb->setRestitution(m.bounciness);
   }
   Object& o = b.object();
   if (o.transform_version() != s.written_version) {
@@ -539,7 +324,12 @@ void PhysicsWorld::rebuild(Rigidbody& b) {
     s.rb->setMassProps(0, btVector3(0, 0, 0));
     s.rb->setActivationState(DISABLE_DEACTIVATION);
   } else {
-    s.rb->setMassProps(mass, bt(s.inertia));
+    // A frozen turn is an infinite inertia about the body's own axis: nothing can spin it that way.
+    Vec3 inertia = s.inertia;
+    const uint32_t frozen[3] = {freeze::kRotationX, freeze::kRotationY, freeze::kRotationZ};
+    for (int i = 0; i < 3; ++i)
+      if (b.constraints & frozen[i]) inertia[i] = 0;  // Bullet reads a zero as no inverse inertia
+    s.rb->setMassProps(mass, bt(inertia));
     if (s.rb->getActivationState() == DISABLE_DEACTIVATION) s.rb->forceActivationState(ACTIVE_TAG);
   }
   s.rb->setCollisionFlags(flags);
@@ -585,6 +375,20 @@ void PhysicsWorld::step(float dt) {
   deliver(gather_touches());
 }
 
+void PhysicsWorld::keep_frozen_turns(Rigidbody& b) {
+  // Spin set from outside (a velocity written by code) along a frozen axis is taken out as well.
+  BodyState& s = *b.state_;
+  btMatrix3x3 basis = s.rb->getWorldTransform().getBasis();
+  btVector3 w = s.rb->getAngularVelocity();
+  const uint32_t frozen[3] = {freeze::kRotationX, freeze::kRotationY, freeze::kRotationZ};
+  for (int i = 0; i < 3; ++i)
+    if (b.constraints & frozen[i]) {
+      btVector3 axis = basis.getColumn(i);
+      w -= axis * w.dot(axis);
+    }
+  s.rb->setAngularVelocity(w);
+}
+
 void PhysicsWorld::pre_step(float dt) {
   Vec3 g = Physics::gravity();
   for (Rigidbody* b : bodies_) {
@@ -602,6 +406,7 @@ void PhysicsWorld::pre_step(float dt) {
     }
     s.rb->setGravity(b->use_gravity ? bt(g) : btVector3(0, 0, 0));
     if (!s.rb->isActive()) continue;
+    if (b->constraints & freeze::kRotation) keep_frozen_turns(*b);
     float lin = std::max(0.0f, 1.0f - b->drag * dt), ang = std::max(0.0f, 1.0f - b->angular_drag * dt);
     s.rb->setLinearVelocity(s.rb->getLinearVelocity() * lin);
     s.rb->setAngularVelocity(s.rb->getAngularVelocity() * ang);
@@ -744,114 +549,6 @@ void PhysicsWorld::restore_poses() {
     r = b.state_->rotation;
     return true;
   });
-}
-
-// ---- touches and callbacks ----
-
-std::map<PhysicsWorld::PairKey, PhysicsWorld::Touch> PhysicsWorld::gather_touches() {
-  std::map<PairKey, Touch> now;
-  int n = dispatcher_->getNumManifolds();
-  for (int i = 0; i < n; ++i) {
-    btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
-    const btCollisionObject* oa = m->getBody0();
-    const btCollisionObject* ob = m->getBody1();
-    bool trigger = !oa->hasContactResponse() || !ob->hasContactResponse();
-    for (int j = 0; j < m->getNumContacts(); ++j) {
-      const btManifoldPoint& cp = m->getContactPoint(j);
-      if (cp.getDistance() > (trigger ? kTriggerDistance : kTouchDistance)) continue;
-      Collider* ca = collider_of(oa, nullptr, cp.m_index0);
-      Collider* cb = collider_of(ob, nullptr, cp.m_index1);
-      if (!ca || !cb || ca == cb) continue;
-      Vec3 normal = vec(cp.m_normalWorldOnB);  // from b towards a
-      Vec3 point = vec(cp.getPositionWorldOnB());
-      if (cb < ca) {
-        std::swap(ca, cb);
-        normal = -normal;
-      }
-      Touch& t = now[{ca, cb}];
-      if (!t.a) {
-        t.a = ca;
-        t.b = cb;
-        t.trigger = ca->is_trigger || cb->is_trigger;
-        Rigidbody* ra = ca->attached_rigidbody();
-        Rigidbody* rb = cb->attached_rigidbody();
-        // Measured with the velocities from before the step, so that a landing reports its approach.
-        auto before = [&](Rigidbody* r) {
-          if (!r) return Vec3(0);
-          const BodyState& s = *r->state_;
-          return s.pre_velocity + cross(s.pre_angular, point - s.pre_center);
-        };
-        t.relative_velocity = before(ra) - before(rb);
-      }
-      t.contacts.push_back({point, normal, float(cp.getDistance())});
-      t.impulse += normal * float(cp.getAppliedImpulse());
-    }
-  }
-  return now;
-}
-
-namespace {
-
-std::vector<Ref<Component>> listeners(Collider& c) {
-  std::vector<Ref<Component>> out;
-  for (auto& comp : c.object().components()) out.emplace_back(comp.get());
-  if (Rigidbody* b = c.attached_rigidbody(); b && &b->object() != &c.object())
-    for (auto& comp : b->object().components()) out.emplace_back(comp.get());
-  return out;
-}
-
-Collision collision_for(Collider& self, Collider& other, const std::vector<ContactPoint>& contacts, Vec3 impulse,
-                        Vec3 relative, bool flip) {
-  Collision col;
-  col.collider = &other;
-  col.rigidbody = other.attached_rigidbody();
-  col.this_collider = &self;
-  col.contacts = contacts;
-  if (flip)
-    for (auto& p : col.contacts) p.normal = -p.normal;
-  col.impulse = flip ? -impulse : impulse;
-  col.relative_velocity = flip ? relative : -relative;
-  return col;
-}
-
-enum class Phase { Enter, Stay, Exit };
-
-}  // namespace
-
-void PhysicsWorld::deliver(const std::map<PairKey, Touch>& now) {
-  struct Event {
-    Phase phase;
-    Touch touch;
-  };
-  std::vector<Event> events;
-  for (auto& [key, t] : touching_)
-    if (!now.count(key)) events.push_back({Phase::Exit, t});
-  for (auto& [key, t] : now) events.push_back({touching_.count(key) ? Phase::Stay : Phase::Enter, t});
-  touching_ = now;
-
-  auto live = [](const Ref<Collider>& c) { return c && c->active_and_enabled(); };
-  for (Event& e : events) {
-    Touch& t = e.touch;
-    for (int side = 0; side < 2; ++side) {
-      Ref<Collider> self = side == 0 ? t.a : t.b;
-      Ref<Collider> other = side == 0 ? t.b : t.a;
-      if (!live(self) || !live(other)) break;
-      std::optional<Collision> col;
-      if (!t.trigger) col = collision_for(*self, *other, t.contacts, t.impulse, t.relative_velocity, side == 1);
-      for (Ref<Component>& c : listeners(*self)) {
-        if (!c || !c->active_and_enabled() || !live(self) || !live(other)) continue;
-        if (t.trigger) {
-          if (e.phase == Phase::Enter) Hooks::trigger_enter(*c, *other);
-          if (e.phase == Phase::Stay) Hooks::trigger_stay(*c, *other);
-          if (e.phase == Phase::Exit) Hooks::trigger_exit(*c, *other);
-        } else {
-          if (e.phase == Phase::Enter) Hooks::collision_enter(*c, *col);
-          if (e.phase == Phase::Stay) Hooks::collision_stay(*c, *col);
-          if (e.phase == Phase::Exit) Hooks::collision_exit(*c, *col);
-        }
-      }
-    }
-  }
 }
 
 }  // namespace engine::detail

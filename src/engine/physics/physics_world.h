@@ -148,6 +148,7 @@ class PhysicsWorld {
   void pose_bodies(bool only_untouched, const std::function<bool(Rigidbody&, Vec3&, Quat&)>& pose);
   void follow_bodies();
   void pre_step(float dt);
+  void keep_frozen_turns(Rigidbody& b);
   void post_step();
   void stop_fast_body(Rigidbody& b);
   std::map<PairKey, Touch> gather_touches();
@@ -173,6 +174,11 @@ class PhysicsWorld {
 
 /// The running world, or null while the physics module is not started.
 PhysicsWorld* physics_world();
+
+/// Whether Bullet may look at a pair of its objects at all (filters, sweeps).
+bool pair_allowed(const btCollisionObject* a, const btCollisionObject* b);
+std::unique_ptr<btCollisionDispatcher> make_dispatcher(btCollisionConfiguration& config);
+std::unique_ptr<btOverlapFilterCallback> make_pair_filter();
 
 }  // namespace engine::detail
 

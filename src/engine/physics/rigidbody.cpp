@@ -80,8 +80,12 @@ void Rigidbody::set_inertia_tensor(const Vec3& inertia) {
   state_->dirty = true;
 }
 
-Vec3 Rigidbody::position() const { return object().position(); }
-Quat Rigidbody::rotation() const { return object().rotation(); }
+Vec3 Rigidbody::position() const {
+  const auto& s = *state_;
+  return s.in_world ? s.position - s.rotation * s.com : object().position();
+}
+
+Quat Rigidbody::rotation() const { return state_->in_world ? state_->rotation : object().rotation(); }
 
 void Rigidbody::apply(const Vec3& amount, ForceMode mode, bool torque, const Vec3* at_point) {
   ensure_state();
@@ -92,8 +96,9 @@ void Rigidbody::apply(const Vec3& amount, ForceMode mode, bool torque, const Vec
   if (torque) {
     // Acceleration and velocity change scale by the inertia about the axis being turned.
     if (mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange) {
-      btMatrix3x3 inv = rb->getInvInertiaTensorWorld();
-      a = inv.determinant() != 0 ? inv.inverse() * a : btVector3(0, 0, 0);
+      Mat3 r = glm::mat3_cast(detail::quat(rb->getWorldTransform().getRotation()));
+      Vec3 i = state_->inertia;
+      a = bt(r * Mat3(Vec3(i.x, 0, 0), Vec3(0, i.y, 0), Vec3(0, 0, i.z)) * glm::transpose(r) * amount);
     }
     if (mode == ForceMode::Force || mode == ForceMode::Acceleration)
       rb->applyTorque(a);

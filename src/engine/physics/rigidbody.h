@@ -24,7 +24,8 @@ enum class ForceMode {
 enum class Interpolation { None, Interpolate, Extrapolate };
 enum class CollisionDetection { Discrete, Continuous };
 
-/// Axes that the simulation may not move or turn (world axes), combined with |.
+/// What the simulation may not do to a body, combined with |: move along a world axis, or turn about one of the
+/// body's own axes (a motorbike frozen about its z stays upright whichever way it heads).
 namespace freeze {
 inline constexpr uint32_t kNone = 0;
 inline constexpr uint32_t kPositionX = 1 << 1, kPositionY = 1 << 2, kPositionZ = 1 << 3;

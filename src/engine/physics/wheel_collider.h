@@ -12,7 +12,8 @@ namespace engine {
 class Collider;
 class Rigidbody;
 
-/// Grip against slip: rising to the extremum, then easing to the asymptote. Values are in units of the load.
+/// Grip against slip: rising to the extremum, then easing to the asymptote. Values are in units of the load. A tyre
+/// that has not slipped past the extremum holds with the extremum's grip, so that a parked car stays put.
 struct WheelFrictionCurve {
   float extremum_slip = 0.4f;  ///< Metres a second of slip.
   float extremum_value = 1.0f;
@@ -41,7 +42,8 @@ struct WheelHit {
   float sideways_slip = 0;  ///< Metres a second of sideways sliding.
 };
 
-/// One wheel under a body; the car's code sets the torques and the steer angle every step.
+/// One wheel under a body; the car's code sets the torques and the steer angle every step. Whatever the curves say,
+/// a tyre grips with at most 1.3 times its load: more would roll a car over in a hard turn.
 class WheelCollider final : public Component {
  public:
   Vec3 center{0};                      ///< Local to the object: the top of the wheel's travel.

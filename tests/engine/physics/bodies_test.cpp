@@ -49,6 +49,62 @@ TEST_F(PhysicsTest, ConvexMeshBodyRestsOnItsHull) {
   EXPECT_LT(length(rb.velocity()), 0.05f);
 }
 
+TEST_F(PhysicsTest, BouncinessAndFrictionComeFromTheMaterials) {
+  auto& floor = ground(0);
+  floor.material = {0.8f, 1.0f};
+  Object& ball = world().create("ball");
+  ball.set_position({0, 3, 0});
+  auto& sphere = ball.add<SphereCollider>();
+  sphere.radius = 0.25f;
+  sphere.material.bounciness = 0.9f;
+  ball.add<Rigidbody>();
+  Rigidbody& dull = box_body({3, 3, 0}, Vec3(0.5f));
+  float highest_after_landing = 0;
+  bool landed = false;
+  for (int i = 0; i < 120; ++i) {
+    frames(1);
+    if (ball.position().y < 0.4f) landed = true;
+    if (landed) highest_after_landing = std::max(highest_after_landing, ball.position().y);
+  }
+  EXPECT_GT(highest_after_landing, 1.5f) << "the bouncy ball comes most of the way back up";
+  EXPECT_NEAR(dull.object().position().y, 0.25f, 0.03f) << "the plain box stays down";
+  // Sliding: ice lets a shove carry far, rubber stops it short.
+  Rigidbody& rubber = box_body({-5, 0.25f, 0}, Vec3(0.5f), 1, "rubber");
+  Rigidbody& ice = box_body({-5, 0.25f, 5}, Vec3(0.5f), 1, "ice");
+  ice.object().get<BoxCollider>()->material = {0.02f, 0};
+  seconds(0.5f);
+  rubber.set_velocity({-4, 0, 0});
+  ice.set_velocity({-4, 0, 0});
+  seconds(2);
+  EXPECT_LT(rubber.object().position().x, -5.5f);
+  EXPECT_LT(ice.object().position().x, rubber.object().position().x - 2) << "ice slides further";
+}
+
+TEST_F(PhysicsTest, ClosestPointsLieOnTheShapes) {
+  auto& box = wall({0, 0, 0}, {2, 2, 2});
+  Object& so = world().create("ball");
+  so.set_position({10, 0, 0});
+  auto& sphere = so.add<SphereCollider>();
+  sphere.radius = 1;
+  Object& co = world().create("pill");
+  co.set_position({20, 0, 0});
+  auto& capsule = co.add<CapsuleCollider>();
+  capsule.radius = 0.5f;
+  capsule.height = 3;
+  struct Case {
+    Collider* shape;
+    Vec3 from, expected;
+  } cases[] = {{&box, {5, 0.5f, 0}, {1, 0.5f, 0}},
+               {&box, {0.2f, 0.1f, 0}, {0.2f, 0.1f, 0}},
+               {&sphere, {10, 5, 0}, {10, 1, 0}},
+               {&capsule, {20, 5, 0}, {20, 1.5f, 0}},
+               {&capsule, {23, 0.3f, 0}, {20.5f, 0.3f, 0}}};
+  for (const Case& c : cases)
+    EXPECT_LT(distance(c.shape->closest_point(c.from), c.expected), 1e-4f) << c.shape->object().name;
+  EXPECT_NEAR(capsule.bounds().size().y, 3, 1e-4f);
+  EXPECT_NEAR(sphere.bounds().size().x, 2, 1e-4f);
+}
+
 TEST_F(PhysicsTest, KinematicBodyIgnoresGravityAndFollowsMovePosition) {
   Rigidbody& lift = box_body({0, 1, 0});
   lift.is_kinematic = true;
@@ -101,6 +157,23 @@ TEST_F(PhysicsTest, FrozenAxesStayPut) {
   EXPECT_NEAR(b.object().position().y, 5.0f, 1e-3f);
   EXPECT_GT(b.object().position().x, 1.0f);
   EXPECT_LT(angle_between(b.object().rotation(), Quat(1, 0, 0, 0)), 0.1f);
+}
+
+TEST_F(PhysicsTest, FrozenTurnsFollowTheBodysOwnAxes) {
+  Physics::set_gravity({0, 0, 0});
+  // Headed along +x, the body's own z axis is the world's x.
+  Rigidbody& b = box_body({0, 5, 0}, {0.5f, 0.5f, 2});
+  b.object().set_rotation(angle_axis(90, kUp));
+  b.constraints = freeze::kRotationZ;
+  b.angular_drag = 0;
+  frames(2);
+  b.add_torque({1, 0, 0}, ForceMode::VelocityChange);  // about its own z: frozen
+  frames(30);
+  EXPECT_LT(angle_between(b.object().forward(), kRight), 0.5f);
+  EXPECT_LT(length(b.angular_velocity()), 1e-3f);
+  b.add_torque({0, 0, 1}, ForceMode::VelocityChange);  // about its own x: free
+  frames(30);
+  EXPECT_GT(angle_between(b.object().forward(), kRight), 20.0f);
 }
 
 TEST_F(PhysicsTest, ExplosionPushesBodiesAwayAndSparesThoseOutOfReach) {
@@ -157,6 +230,7 @@ TEST_F(PhysicsTest, InterpolatedBodyIsDrawnBetweenItsLastTwoSteps) {
     float x = b.object().position().x;
     EXPECT_GE(x, last - 1e-5f);
     EXPECT_NEAR(x - last, 1.0f / 60.0f, 0.006f) << "frame " << i;
+    EXPECT_GE(b.position().x, x - 1e-5f) << "the simulated pose is ahead of the drawn one";
     last = x;
   }
 }

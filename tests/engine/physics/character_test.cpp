@@ -131,3 +131,21 @@ TEST_F(CharacterTest, SimpleMoveFallsUnderGravityUntilGrounded) {
   EXPECT_TRUE(cc.is_grounded());
   EXPECT_LT(length(cc.velocity()), 0.2f);
 }
+
+TEST_F(CharacterTest, MoveReportsWhichSidesItTouched) {
+  ground(0);
+  wall({0, 2.5f, 0}, {4, 1, 4});  // a ceiling at 2 m
+  wall({1.5f, 1, 0}, {1, 2, 4});  // a wall whose face is at x = 1
+  CharacterController& cc = character({0, 0.02f, 0});
+  struct Case {
+    Vec3 motion;
+    uint32_t flags;
+  } cases[] = {{{0, -0.1f, 0}, kCollidedBelow}, {{0, 0.5f, 0}, kCollidedAbove}, {{1, 0, 0}, kCollidedSides}};
+  for (const Case& c : cases) {
+    cc.object().set_position({0, 0.02f, 0});
+    EXPECT_EQ(cc.move(c.motion) & c.flags, c.flags) << c.motion.x << " " << c.motion.y;
+  }
+  cc.object().set_position({0, 0.02f, 0});
+  EXPECT_EQ(cc.move({0.0005f, 0, 0}), cc.collision_flags()) << "a move under the minimum is skipped";
+  EXPECT_NEAR(cc.object().position().x, 0, 1e-6f);
+}

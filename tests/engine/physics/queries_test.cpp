@@ -140,6 +140,7 @@ TEST_F(PhysicsTest, RaysSeeMeshFrontFacesAndPassThroughTheirBacks) {
   EXPECT_NEAR(hit.normal.y, 1, 1e-4f);
   EXPECT_GE(hit.triangle_index, 0);
   EXPECT_FALSE(Physics::raycast({1, -3, 1}, {0, 1, 0})) << "from below the surface is not seen";
+  EXPECT_EQ(Physics::raycast_all({2, 3, 2}, {0, -1, 0}).size(), 1u) << "down the shared edge: still one collider";
   // And bodies land on it.
   Rigidbody& crate = box_body({0, 2, 0});
   seconds(2);

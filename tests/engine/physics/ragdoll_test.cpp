@@ -99,3 +99,24 @@ TEST_F(PhysicsTest, CharacterJointStopsTwistAndSwingAtTheirLimits) {
     EXPECT_NEAR(turned, c.limit, 3) << "spin " << c.spin.x << " " << c.spin.y << " " << c.spin.z;
   }
 }
+
+TEST_F(PhysicsTest, DestroyingTheBodyALimbHangsFromLetsItFall) {
+  Object& hook = world().create("hook");
+  hook.set_position({0, 3, 0});
+  hook.add<BoxCollider>().size = Vec3(0.2f);
+  hook.add<Rigidbody>().is_kinematic = true;
+  Object& lamp = world().create("lamp");
+  lamp.set_position({0, 2.5f, 0});
+  lamp.add<BoxCollider>().size = {0.2f, 0.8f, 0.2f};
+  lamp.add<Rigidbody>();
+  auto& j = lamp.add<CharacterJoint>();
+  j.connected_body = hook.get<Rigidbody>();
+  j.anchor = {0, 0.4f, 0};
+  j.axis = {0, 1, 0};
+  j.swing_axis = {1, 0, 0};
+  seconds(1);
+  EXPECT_NEAR(lamp.position().y, 2.5f, 0.02f) << "hanging";
+  world().destroy(hook);
+  seconds(0.5f);
+  EXPECT_LT(lamp.position().y, 2.0f) << "its hook gone, it falls";
+}

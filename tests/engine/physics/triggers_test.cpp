@@ -171,3 +171,15 @@ TEST_F(PhysicsTest, BodyAsleepInsideATriggerStaysWithoutLeaving) {
   seconds(1);
   EXPECT_EQ(ears.count("stay:crate"), stays + 50) << "one stay a step, asleep or not";
 }
+
+TEST_F(PhysicsTest, ScalingABodyInsideACallbackRebuildsItsShape) {
+  ground(0);
+  auto& zone = trigger_box({0, 4, 0}, {4, 1, 4});
+  auto& ears = zone.object().add<Listener>();
+  Rigidbody& crate = box_body({0, 6, 0}, Vec3(1), 1, "crate");
+  ears.on_enter = [&](Collider& other) { other.object().set_local_scale(Vec3(2)); };
+  seconds(3);
+  EXPECT_EQ(ears.count("enter:crate"), 1);
+  EXPECT_NEAR(crate.object().position().y, 1.0f, 0.03f) << "a 2 m box now rests with its centre 1 m up";
+  EXPECT_NEAR(crate.object().get<BoxCollider>()->bounds().size().y, 2.0f, 0.01f);
+}
