@@ -89,7 +89,7 @@ void tabs(Kit& kit, game::Menu& menu) {
 /// Shown on the first run until dismissed.
 void tutorial(game::Menu& menu) {
   Kit kit("Tutorial", 10);
-  Panel d = kit.dialog("Bem-vindo a Orla", {1300, 820});
+  Panel d = kit.dialog("Bem-vindo a Orla", {1300, 700});
   d.text(
       "Explore a cidade a pé e ao volante. Ande com W A S D ou o analógico, olhe com o mouse ou o analógico "
       "direito, e pule, escale e corra pelos telhados.",

@@ -85,6 +85,9 @@ Panel Kit::column(Vec2 anchor, Vec2 size, std::string name) {
 }
 
 Panel Kit::dialog(std::string title, Vec2 size) {
+  // A modal dialog dims what lies behind it and takes the pointers that miss it.
+  ui::Image& dim = ui::make_image(*canvas_, engine::Color{0.01f, 0.02f, 0.04f, 0.55f}, "Dim");
+  dim.object().get<ui::Rect>()->stretch();
   Panel p = panel({0.5f, 0.5f}, size, "Dialog");
   p.title(std::move(title));
   return p;
