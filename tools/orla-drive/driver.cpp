@@ -1,5 +1,7 @@
 #include "orla-drive/driver.h"
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +31,29 @@ bool to_float(const std::string& s, float& out) {
   out = std::strtof(s.c_str(), &end);
   return end && *end == '\0' && !s.empty();
 }
+/// The object nearest to a point that has a component of that class name (without namespace), or null.
+engine::Object* nearest_with_component(const std::string& class_name, const engine::Vec3& from) {
+  engine::Object* best = nullptr;
+  float best_d = 1e30f;
+  for (const auto& o : engine::world().objects()) {
+    if (!o->active()) continue;
+    for (const auto& c : o->components()) {
+      if (!c->active_and_enabled()) continue;
+      std::string d = c->describe();  // "object (namespace::Class)"
+      auto open = d.rfind('(');
+      std::string cls = open == std::string::npos ? d : d.substr(open + 1, d.size() - open - 2);
+      if (auto colon = cls.rfind("::"); colon != std::string::npos) cls = cls.substr(colon + 2);
+      if (cls != class_name) continue;
+      float dist = engine::distance(o->position(), from);
+      if (dist < best_d) {
+        best_d = dist;
+        best = o.get();
+      }
+    }
+  }
+  return best;
+}
+
 }  // namespace
 
 std::vector<std::string> split_words(const std::string& line) {
@@ -323,15 +348,89 @@ bool Driver::cmd_click(const std::string& target, std::string& error) {
   frames(1);
   return true;
 }
-bool Driver::cmd_goto(const std::string&, std::string& error) {
-  error = "goto needs a player";
-  return false;
+bool Driver::cmd_goto(const std::string& target, std::string& error) {
+  engine::Object* player = engine::world().find_with_tag("Player");
+  if (!player) {
+    error = "there is no player in this scene";
+    return false;
+  }
+  engine::Object* place = engine::world().find(target);
+  if (!place) place = nearest_with_component(target, player->position());
+  if (!place) {
+    error = "no object or component \"" + target + "\"";
+    return false;
+  }
+  // Beside the target rather than inside it, a step towards where the player stood.
+  engine::Vec3 away = engine::normalized(engine::project_on_plane(player->position() - place->position(), engine::kUp));
+  if (glm::length(away) < 0.5f) away = engine::kForward * -1.0f;
+  player->root()->set_position(place->position() + away * 1.5f + engine::Vec3(0, 0.1f, 0));
+  frames(1);
+  return true;
 }
+
 bool Driver::cmd_shot(const std::string& file, std::string& error) { return engine::capture_screenshot(file, &error); }
-bool Driver::cmd_monkey(float, std::string& error) {
-  error = "monkey needs the input module";
-  return false;
+bool Driver::cmd_monkey(float seconds, std::string& error) {
+  namespace in = engine::input;
+  // Its own source, so that the same seed gives the same storm whatever the game draws from its own.
+  engine::Random rng(options_.seed * 7919 + engine::time().frame);
+  static const char* const kKeys[] = {"w",  "a",    "s",    "d",     "space",  "shift", "c", "e",
+                                      "f",  "v",    "q",    "r",     "1",      "2",     "3", "tab",
+                                      "up", "down", "left", "right", "return", "escape"};
+  static const char* const kPad[] = {"leftStick/x", "leftStick/y", "rightStick/x", "rightStick/y", "buttonSouth",
+                                     "buttonEast",  "buttonWest",  "buttonNorth",  "leftTrigger",  "rightTrigger",
+                                     "dpad/up",     "dpad/down",   "start"};
+  std::vector<std::string> held;
+  int frames_left = static_cast<int>(seconds * 60.0f + 0.5f);
+  float w = static_cast<float>(engine::display().width), h = static_cast<float>(engine::display().height);
+  for (int f = 0; f < frames_left; ++f) {
+    float roll = rng.value();
+    if (roll < 0.15f) {
+      std::string key = kKeys[rng.range(0, static_cast<int>(std::size(kKeys)))];
+      bool down = std::find(held.begin(), held.end(), key) == held.end();
+      in::inject_key(key, down);
+      if (down)
+        held.push_back(key);
+      else
+        std::erase(held, key);
+    } else if (roll < 0.3f) {
+      in::inject_mouse_motion(rng.range(-40.0f, 40.0f), rng.range(-40.0f, 40.0f));
+    } else if (roll < 0.38f) {
+      in::inject_mouse_position(rng.range(0.0f, w), rng.range(0.0f, h));
+      in::inject_mouse_button(rng.value() < 0.5f ? "left" : "right", rng.value() < 0.5f);
+    } else if (roll < 0.48f) {
+      in::inject_gamepad(kPad[rng.range(0, static_cast<int>(std::size(kPad)))], rng.range(-1.0f, 1.0f));
+    } else if (roll < 0.55f) {
+      int finger = rng.range(0, 3);
+      auto phase = std::array{in::TouchPhase::Began, in::TouchPhase::Moved, in::TouchPhase::Ended}[rng.range(0, 3)];
+      in::inject_touch(finger, phase, rng.range(0.0f, w), rng.range(0.0f, h));
+    } else if (roll < 0.57f) {
+      in::inject_tilt(rng.range(-1.0f, 1.0f));
+    } else if (roll < 0.6f) {
+      // A real click on a visible control, short of anything that would quit.
+      auto controls = visible_controls();
+      if (!controls.empty()) {
+        const auto& c = controls[rng.range(0, static_cast<int>(controls.size()))];
+        std::string name =
+            c["caption"].get<std::string>().empty() ? c["name"].get<std::string>() : c["caption"].get<std::string>();
+        engine::Vec2 point;
+        std::string why;
+        if (name != "Sair" && find_clickable(name, point, why)) {
+          in::inject_mouse_position(point.x, point.y);
+          in::inject_mouse_button("left", true);
+          frames(1);
+          in::inject_mouse_button("left", false);
+        }
+      }
+    }
+    frames(1);
+    if (engine::fault_count() > 0) break;
+  }
+  for (const std::string& key : held) in::inject_key(key, false);
+  in::detach_injected_gamepad();
+  frames(1);
+  return true;
 }
+
 bool Driver::cmd_set(const std::vector<std::string>& w, std::string& error) {
   if (w.size() != 4) {
     error = "usage: set KEY int|float|text VALUE";
