@@ -122,6 +122,11 @@ TEST_P(VisibilityTest, ADisabledRendererBecomesInvisibleAtOnce) {
   box->set_enabled(true);
   frames(1);
   EXPECT_EQ(g_events, (std::vector<std::string>{"box visible"}));
+
+  g_events.clear();
+  world().destroy(box->object());  // leaving with the object is safe too
+  frames(2);
+  EXPECT_LE(g_events.size(), 1u);
 }
 
 TEST_P(VisibilityTest, SkinnedBoundsFollowTheBones) {
