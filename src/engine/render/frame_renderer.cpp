@@ -32,7 +32,6 @@ constexpr GLuint kFrameBinding = 0;
 constexpr int kMainUnit = 0;
 constexpr int kShadowUnit = 1;
 constexpr uint64_t kMeshPurgeFrames = 300;    // how often meshes nobody holds are freed
-constexpr uint64_t kProbeMaxWait = 2;         // frames before a glow's hidden test is waited for
 constexpr float kShadowNormalOffset = 0.04f;  // metres along the normal before the shadow lookup
 
 // Mirrors the Frame block of the shaders (std140: only vec4, mat4 and ivec4).
@@ -207,7 +206,6 @@ struct FrameRenderer::Impl {
     bool pending = false;
     bool visible = false;
     uint64_t used = 0;
-    uint64_t issued = 0;
   };
   std::map<std::pair<const void*, const void*>, Probe> probes;  // by glow and camera
   std::vector<std::pair<Probe*, Vec3>> probe_points;
@@ -744,16 +742,15 @@ std::vector<FrameRenderer::Impl::Glow> FrameRenderer::Impl::glows_for(const Came
 }
 
 bool FrameRenderer::Impl::glow_seen(const void* source, const Camera& cam, Vec3 ndc) {
-  // Whether any pixel at the glow's centre passed the depth test, asked of the GPU in one frame and read when it
-  // is ready, so that drawing seldom waits for it.
+  // Whether any pixel at the glow's centre passed the depth test, asked of the GPU in one frame and read once it
+  // is ready, so that drawing never waits for it; until then the last answer holds.
   Probe& probe = probes[{source, &cam}];
   probe.used = frame;
   if (!probe.query) glGenQueries(1, &probe.query);
   if (probe.pending) {
     GLuint ready = 0;
     glGetQueryObjectuiv(probe.query, GL_QUERY_RESULT_AVAILABLE, &ready);
-    // Two frames on, wait for the answer rather than let the glow lag on.
-    if (ready || frame - probe.issued >= kProbeMaxWait) {
+    if (ready) {
       GLuint any = 0;
       glGetQueryObjectuiv(probe.query, GL_QUERY_RESULT, &any);
       probe.visible = any != 0;
@@ -788,7 +785,6 @@ void FrameRenderer::Impl::issue_probes(const Camera& cam) {
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(i * 6), 6);
     glEndQuery(GL_ANY_SAMPLES_PASSED_CONSERVATIVE);
     probe_points[i].first->pending = true;
-    probe_points[i].first->issued = frame;
   }
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   sprites.clear();
