@@ -125,6 +125,27 @@ TEST_F(DrawingTest, AFlareGlowsOnlyWhileNothingStandsInFrontOfIt) {
   EXPECT_LT(hidden.r, 0.1f) << "the wall hides the glow";
 }
 
+TEST_F(DrawingTest, HigherCamerasDrawLaterIntoTheirOwnRectangle) {
+  Camera* corner;
+  {
+    BuildScope b;
+    corner = &camera_at({0, 50, 0}, {0, 0, 0}, "Minimap");
+  }
+  corner->target = target;
+  corner->viewport = {0.75f, 0.75f, 0.25f, 0.25f};
+  corner->clear = ClearMode::Color;
+  corner->background = Color{0, 1, 0, 1};
+  corner->depth = 1;
+  cam->depth = 0;
+  auto img = draw();
+  Color top_right = at(img, kW - 3, kH - 3), top_left = at(img, 3, kH - 3);
+  EXPECT_GT(top_right.g, 0.9f) << "the minimap's corner";
+  EXPECT_LT(top_right.r, 0.1f);
+  EXPECT_GT(top_left.b, top_left.g) << "the main view's sky elsewhere";
+  corner->depth = -1;  // now drawn first, and the main view covers it
+  EXPECT_LT(at(draw(), kW - 3, kH - 3).g, 0.9f);
+}
+
 TEST_F(DrawingTest, QualityChangesAtRunTimeKeepTheImage) {
   auto red = std::make_shared<Material>("Red");
   red->set_color("_Color", Color{0.9f, 0.1f, 0.1f, 1});
