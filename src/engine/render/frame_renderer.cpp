@@ -31,7 +31,14 @@ constexpr int kMaxLights = 8;
 constexpr GLuint kFrameBinding = 0;
 constexpr int kMainUnit = 0;
 constexpr int kShadowUnit = 1;
-constexpr uint64_t kMeshPurgeFrames = 300;    // how often meshes nobody holds are freed
+constexpr uint64_t kMeshPurgeFrames = 300;  // how often meshes nobody holds are freed
+// The sun's shadow square: its half width and how far ahead of the camera its centre lies, as shares of the
+// shadow distance; how far back along the sun its eye stands, in half widths; and the depth bias of casters.
+constexpr float kShadowRadiusShare = 0.6f;
+constexpr float kShadowCenterAhead = 0.45f;
+constexpr float kShadowEyeBack = 3.0f;
+constexpr float kShadowSlopeBias = 1.5f;
+constexpr float kShadowConstantBias = 3.0f;
 constexpr float kShadowNormalOffset = 0.04f;  // metres along the normal before the shadow lookup
 
 // Mirrors the Frame block of the shaders (std140: only vec4, mat4 and ivec4).
@@ -184,6 +191,8 @@ struct FrameRenderer::Impl {
   void ensure_shadow_map(int size);
   FrameBlock frame_block(const Camera& cam) const;
   void lights_into(FrameBlock& fb, const Camera& cam) const;
+  void draw_casters(const Mat4& light_vp, const FrameBlock& fb, const std::vector<Renderer*>& casters, int size,
+                    RenderStats& stats);
   bool shadow_pass(const Camera& cam, const std::vector<Renderer*>& casters, FrameBlock& fb, RenderStats& stats);
   void draw_view(const CameraView& view, const std::vector<Renderer*>& casters, GLuint fbo, int fw, int fh,
                  RenderStats& stats);
@@ -490,6 +499,22 @@ void FrameRenderer::Impl::lights_into(FrameBlock& fb, const Camera& cam) const {
   fb.light_count = glm::ivec4(n, 0, 0, 0);
 }
 
+/// The sun's view of a square around the part of the camera's view that shadows reach, snapped to whole texels
+/// so that edges do not crawl as the camera moves.
+static Mat4 sun_view_projection(const Camera& cam, const Light& sun, float reach, int size) {
+  float radius = reach * kShadowRadiusShare;
+  Vec3 to_sun = -sun.direction();
+  Vec3 center = cam.object().position() + cam.object().forward() * (reach * kShadowCenterAhead);
+  Vec3 up = std::abs(to_sun.y) > 0.99f ? kForward : kUp;
+  Mat4 view = glm::lookAtLH(center + to_sun * (radius * kShadowEyeBack), center, up);
+  float texel = 2.0f * radius / static_cast<float>(size);
+  Vec4 origin = view * Vec4(center, 1);
+  Vec2 snap = Vec2(std::floor(origin.x / texel) * texel, std::floor(origin.y / texel) * texel) - Vec2(origin);
+  Mat4 proj = glm::orthoLH_NO(-radius + snap.x, radius + snap.x, -radius + snap.y, radius + snap.y, 0.1f,
+                              radius * kShadowEyeBack * 2.0f);
+  return proj * view;
+}
+
 bool FrameRenderer::Impl::shadow_pass(const Camera& cam, const std::vector<Renderer*>& casters, FrameBlock& fb,
                                       RenderStats& stats) {
   const QualitySettings& q = quality_settings();
@@ -498,22 +523,22 @@ bool FrameRenderer::Impl::shadow_pass(const Camera& cam, const std::vector<Rende
   ShadowMode mode = std::min(q.shadows, sun->shadows);
   int size = std::clamp(q.shadow_resolution, 256, 4096);
   ensure_shadow_map(size);
-
-  // A square around the part of the view that shadows reach, snapped to whole texels so edges do not crawl.
   float reach = std::max(q.shadow_distance, 1.0f);
-  float radius = reach * 0.6f;
-  Vec3 to_sun = -sun->direction();
-  Vec3 center = cam.object().position() + cam.object().forward() * (reach * 0.45f);
-  Vec3 up = std::abs(to_sun.y) > 0.99f ? kForward : kUp;
-  Mat4 view = glm::lookAtLH(center + to_sun * radius * 3.0f, center, up);
-  float texel = 2.0f * radius / static_cast<float>(size);
-  Vec4 origin = view * Vec4(center, 1);
-  Vec2 snap = Vec2(std::floor(origin.x / texel) * texel, std::floor(origin.y / texel) * texel) - Vec2(origin);
-  Mat4 proj =
-      glm::orthoLH_NO(-radius + snap.x, radius + snap.x, -radius + snap.y, radius + snap.y, 0.1f, radius * 6.0f);
-  Mat4 light_vp = proj * view;
-  Mat4 bias = glm::translate(Mat4(1), Vec3(0.5f)) * glm::scale(Mat4(1), Vec3(0.5f));
+  Mat4 light_vp = sun_view_projection(cam, *sun, reach, size);
+  draw_casters(light_vp, fb, casters, size, stats);
 
+  Mat4 bias = glm::translate(Mat4(1), Vec3(0.5f)) * glm::scale(Mat4(1), Vec3(0.5f));
+  fb.shadow_matrix = bias * light_vp;
+  fb.sun_dir.w = std::clamp(sun->shadow_strength, 0.0f, 1.0f);
+  fb.fog_params.z = 1.0f / static_cast<float>(size);
+  fb.fog_params.w = mode == ShadowMode::Soft ? 2.0f : 1.0f;
+  // The normal offset grows with the texel's size in the world.
+  fb.shadow_params = Vec4(reach, kShadowNormalOffset * (reach * kShadowRadiusShare / 30.0f), 0, 0);
+  return true;
+}
+
+void FrameRenderer::Impl::draw_casters(const Mat4& light_vp, const FrameBlock& fb,
+                                       const std::vector<Renderer*>& casters, int size, RenderStats& stats) {
   FrameBlock caster_block = fb;
   caster_block.view_proj = light_vp;
   glBindBuffer(GL_UNIFORM_BUFFER, ubo);
@@ -524,23 +549,21 @@ bool FrameRenderer::Impl::shadow_pass(const Camera& cam, const std::vector<Rende
   set_depth_write(true);
   glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_POLYGON_OFFSET_FILL);
-  glPolygonOffset(1.5f, 3.0f);
+  glPolygonOffset(kShadowSlopeBias, kShadowConstantBias);
   set_blend(Blend::Off);
 
   Frustum frustum(light_vp);
   std::vector<Item> items;
-  skin_rows.clear();
   for (Renderer* r : casters) {
     if (!r->cast_shadows || !frustum.overlaps(r->world_bounds())) continue;
     GpuMesh* g = gpu_mesh(r->draw_mesh());
     if (!g) continue;
     int skin = skin_of(*r);
-    bool skinned = skin >= 0;
     for (int s = 0; s < static_cast<int>(g->ranges.size()); ++s) {
       const Material* m = r->material_for(s).get();
       if (m && m->transparent()) continue;
       items.push_back(
-          {&depth[skinned ? 1 : 0], m ? m : default_material.get(), g, s, r, r->object().world_matrix(), skin});
+          {&depth[skin >= 0 ? 1 : 0], m ? m : default_material.get(), g, s, r, r->object().world_matrix(), skin});
     }
   }
   std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
@@ -548,13 +571,6 @@ bool FrameRenderer::Impl::shadow_pass(const Camera& cam, const std::vector<Rende
   });
   for (const Item& it : items) draw_item(it, stats);
   glDisable(GL_POLYGON_OFFSET_FILL);
-
-  fb.shadow_matrix = bias * light_vp;
-  fb.sun_dir.w = std::clamp(sun->shadow_strength, 0.0f, 1.0f);
-  fb.fog_params.z = 1.0f / static_cast<float>(size);
-  fb.fog_params.w = mode == ShadowMode::Soft ? 2.0f : 1.0f;
-  fb.shadow_params = Vec4(reach, kShadowNormalOffset * (radius / 30.0f), 0, 0);
-  return true;
 }
 
 /// The bone rows of a skinned renderer, kept for this view; -1 for a static one.
