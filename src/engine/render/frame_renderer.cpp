@@ -106,7 +106,7 @@ GLuint compile(GLenum type, const std::string& source, std::string& error) {
 
 bool make_program(Program& p, const std::string& defines, const char* vs, const char* fs, std::string& error) {
   std::string head = "#version 300 es\nprecision highp float;\nprecision highp int;\n" + defines + shaders::kFrameBlock;
-  GLuint v = compile(GL_VERTEX_SHADER, head + vs, error);
+  GLuint v = compile(GL_VERTEX_SHADER, head + shaders::kSkinning + vs, error);
   GLuint f = v ? compile(GL_FRAGMENT_SHADER, head + fs, error) : 0;
   if (!f) {
     if (v) glDeleteShader(v);
@@ -272,7 +272,7 @@ bool FrameRenderer::Impl::start(std::string& error) {
     std::string d = s ? skinned : "";
     if (!make_program(lit[s], d + "#define LIT\n", shaders::kSurfaceVertex, shaders::kSurfaceFragment, error) ||
         !make_program(unlit[s], d, shaders::kSurfaceVertex, shaders::kSurfaceFragment, error) ||
-        !make_program(depth[s], d, shaders::kSurfaceVertex, shaders::kDepthFragment, error))
+        !make_program(depth[s], d, shaders::kDepthVertex, shaders::kDepthFragment, error))
       return false;
   }
   if (!make_program(sky, "", shaders::kSkyVertex, shaders::kSkyFragment, error) ||
