@@ -3,18 +3,17 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
-#include <cstring>
 #include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <map>
-#include <unordered_map>
 
 #include "engine/core/display.h"
 #include "engine/core/fault.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/frustum.h"
+#include "engine/render/gpu_mesh.h"
 #include "engine/render/gpu_state.h"
 #include "engine/render/light.h"
 #include "engine/render/particle_system.h"
@@ -50,15 +49,6 @@ struct FrameBlock {
   glm::ivec4 light_count;
 };
 
-struct Vertex {
-  float pos[3];
-  float normal[3];
-  float uv[2];
-  uint8_t color[4];
-  uint8_t bones[4];
-  uint8_t weights[4];
-};
-
 struct SpriteVertex {
   float pos[3];
   float uv[2];
@@ -70,14 +60,6 @@ Vec4 linear(Color c, float scale = 1.0f) {
   return {to_linear(c.r) * scale, to_linear(c.g) * scale, to_linear(c.b) * scale, c.a};
 }
 uint8_t byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
-
-struct GpuMesh {
-  std::weak_ptr<Mesh> source;
-  uint64_t version = 0;
-  GLuint vao = 0, vbo = 0, ibo = 0;
-  std::vector<std::pair<uint32_t, uint32_t>> ranges;  // first index, index count per sub-mesh
-  uint64_t last_used = 0;
-};
 
 struct Program {
   GLuint id = 0;
@@ -161,7 +143,7 @@ struct FrameRenderer::Impl {
   GLuint ubo = 0;
   GLuint empty_vao = 0;
   GLuint sprite_vao = 0, sprite_vbo = 0;
-  std::unordered_map<const Mesh*, GpuMesh> meshes;
+  GpuMeshCache meshes;
   TexturePtr white = Texture::solid(Color{1, 1, 1, 1});
   MaterialPtr default_material = std::make_shared<Material>("Default");
   MaterialPtr default_particles = std::make_shared<Material>("Default-Particle", ShaderKind::Particles);
@@ -186,7 +168,6 @@ struct FrameRenderer::Impl {
   bool start(std::string& error);
   void shutdown();
   GpuMesh* gpu_mesh(const MeshPtr& mesh);
-  void upload(GpuMesh& g, const Mesh& m);
   void ensure_scene_target();
   void ensure_shadow_map(int size);
   FrameBlock frame_block(const Camera& cam) const;
@@ -301,11 +282,6 @@ bool FrameRenderer::Impl::start(std::string& error) {
 }
 
 void FrameRenderer::Impl::shutdown() {
-  for (auto& [key, g] : meshes) {
-    glDeleteVertexArrays(1, &g.vao);
-    glDeleteBuffers(1, &g.vbo);
-    glDeleteBuffers(1, &g.ibo);
-  }
   meshes.clear();
   for (auto& [key, probe] : probes) glDeleteQueries(1, &probe.query);
   probes.clear();
@@ -322,74 +298,11 @@ void FrameRenderer::Impl::shutdown() {
   glDeleteVertexArrays(1, &empty_vao);
 }
 
-void FrameRenderer::Impl::upload(GpuMesh& g, const Mesh& m) {
-  if (!g.vao) {
-    glGenVertexArrays(1, &g.vao);
-    glGenBuffers(1, &g.vbo);
-    glGenBuffers(1, &g.ibo);
-    glBindVertexArray(g.vao);
-    current_vao = g.vao;
-    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
-    auto at = [](size_t off) { return reinterpret_cast<void*>(off); };
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, pos)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, normal)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, uv)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, color)));
-    glEnableVertexAttribArray(4);
-    glVertexAttribIPointer(4, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), at(offsetof(Vertex, bones)));
-    glEnableVertexAttribArray(5);
-    glVertexAttribPointer(5, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, weights)));
-  } else {
-    set_vao(g.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-  }
-  std::vector<Vertex> verts(m.positions.size());
-  for (size_t i = 0; i < verts.size(); ++i) {
-    Vertex& v = verts[i];
-    std::memcpy(v.pos, &m.positions[i], sizeof v.pos);
-    Vec3 n = i < m.normals.size() ? m.normals[i] : Vec3(0, 1, 0);
-    std::memcpy(v.normal, &n, sizeof v.normal);
-    Vec2 uv = i < m.uvs.size() ? m.uvs[i] : Vec2(0);
-    std::memcpy(v.uv, &uv, sizeof v.uv);
-    Vec4 c = i < m.colors.size() ? m.colors[i] : Vec4(1);
-    // Vertex colours are linear; stored gamma-encoded so that dark corners keep their steps.
-    for (int k = 0; k < 4; ++k) v.color[k] = byte(k < 3 ? std::pow(std::max(c[k], 0.0f), 1.0f / 2.2f) : c[k]);
-    glm::u16vec4 b = i < m.bone_indices.size() ? m.bone_indices[i] : glm::u16vec4(0);
-    Vec4 w = i < m.bone_weights.size() ? m.bone_weights[i] : Vec4(i < m.bone_indices.size() ? 1 : 0, 0, 0, 0);
-    for (int k = 0; k < 4; ++k) {
-      v.bones[k] = static_cast<uint8_t>(std::min<int>(b[k], kMaxBones - 1));
-      v.weights[k] = byte(w[k]);
-    }
-  }
-  std::vector<uint32_t> indices;
-  g.ranges.clear();
-  for (const auto& s : m.submeshes) {
-    g.ranges.push_back({static_cast<uint32_t>(indices.size()), static_cast<uint32_t>(s.size() / 3 * 3)});
-    for (size_t i = 0; i + 2 < s.size(); i += 3)
-      for (int k = 0; k < 3; ++k) indices.push_back(s[i + k] < verts.size() ? s[i + k] : 0);
-  }
-  GLenum usage = m.dynamic ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(Vertex)), verts.data(), usage);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
-               usage);
-  g.version = m.version;
-}
-
 GpuMesh* FrameRenderer::Impl::gpu_mesh(const MeshPtr& mesh) {
-  if (!mesh || mesh->positions.empty()) return nullptr;
-  GpuMesh& g = meshes[mesh.get()];
-  if (g.source.expired() || g.source.lock() != mesh) {
-    g.source = mesh;
-    g.version = 0;
-  }
-  if (g.version != mesh->version) upload(g, *mesh);
-  g.last_used = frame;
-  return &g;
+  bool uploaded = false;
+  GpuMesh* g = meshes.get(mesh, frame, uploaded);
+  if (uploaded) current_vao = 0;  // the upload bound the mesh's own vertex array
+  return g;
 }
 
 void FrameRenderer::Impl::ensure_scene_target() {
@@ -949,16 +862,7 @@ void FrameRenderer::draw(const std::vector<CameraView>& views, const std::vector
         ++it;
       }
     }
-    for (auto it = d.meshes.begin(); it != d.meshes.end();) {
-      if (it->second.source.expired()) {
-        gpu::trash_buffer(it->second.vbo);
-        gpu::trash_buffer(it->second.ibo);
-        glDeleteVertexArrays(1, &it->second.vao);
-        it = d.meshes.erase(it);
-      } else {
-        ++it;
-      }
-    }
+    d.meshes.purge();
   }
   d.reset_cache();
   d.ensure_scene_target();
