@@ -3,18 +3,17 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
-#include <cstring>
 #include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <map>
-#include <unordered_map>
 
 #include "engine/core/display.h"
 #include "engine/core/fault.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/frustum.h"
+#include "engine/render/gpu_mesh.h"
 #include "engine/render/gpu_state.h"
 #include "engine/render/light.h"
 #include "engine/render/particle_system.h"
@@ -31,8 +30,14 @@ constexpr int kMaxLights = 8;
 constexpr GLuint kFrameBinding = 0;
 constexpr int kMainUnit = 0;
 constexpr int kShadowUnit = 1;
-constexpr uint64_t kMeshPurgeFrames = 300;    // how often meshes nobody holds are freed
-constexpr uint64_t kProbeMaxWait = 2;         // frames before a glow's hidden test is waited for
+constexpr uint64_t kMeshPurgeFrames = 300;  // how often meshes nobody holds are freed
+// The sun's shadow square: its half width and how far ahead of the camera its centre lies, as shares of the
+// shadow distance; how far back along the sun its eye stands, in half widths; and the depth bias of casters.
+constexpr float kShadowRadiusShare = 0.6f;
+constexpr float kShadowCenterAhead = 0.45f;
+constexpr float kShadowEyeBack = 3.0f;
+constexpr float kShadowSlopeBias = 1.5f;
+constexpr float kShadowConstantBias = 3.0f;
 constexpr float kShadowNormalOffset = 0.04f;  // metres along the normal before the shadow lookup
 
 // Mirrors the Frame block of the shaders (std140: only vec4, mat4 and ivec4).
@@ -42,15 +47,6 @@ struct FrameBlock {
   Vec4 sky_top, sky_horizon, sky_ground, sky_params;
   Vec4 light_pos[kMaxLights], light_color[kMaxLights], light_dir[kMaxLights];
   glm::ivec4 light_count;
-};
-
-struct Vertex {
-  float pos[3];
-  float normal[3];
-  float uv[2];
-  uint8_t color[4];
-  uint8_t bones[4];
-  uint8_t weights[4];
 };
 
 struct SpriteVertex {
@@ -64,14 +60,6 @@ Vec4 linear(Color c, float scale = 1.0f) {
   return {to_linear(c.r) * scale, to_linear(c.g) * scale, to_linear(c.b) * scale, c.a};
 }
 uint8_t byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
-
-struct GpuMesh {
-  std::weak_ptr<Mesh> source;
-  uint64_t version = 0;
-  GLuint vao = 0, vbo = 0, ibo = 0;
-  std::vector<std::pair<uint32_t, uint32_t>> ranges;  // first index, index count per sub-mesh
-  uint64_t last_used = 0;
-};
 
 struct Program {
   GLuint id = 0;
@@ -100,7 +88,7 @@ GLuint compile(GLenum type, const std::string& source, std::string& error) {
 
 bool make_program(Program& p, const std::string& defines, const char* vs, const char* fs, std::string& error) {
   std::string head = "#version 300 es\nprecision highp float;\nprecision highp int;\n" + defines + shaders::kFrameBlock;
-  GLuint v = compile(GL_VERTEX_SHADER, head + vs, error);
+  GLuint v = compile(GL_VERTEX_SHADER, head + shaders::kSkinning + vs, error);
   GLuint f = v ? compile(GL_FRAGMENT_SHADER, head + fs, error) : 0;
   if (!f) {
     if (v) glDeleteShader(v);
@@ -155,7 +143,7 @@ struct FrameRenderer::Impl {
   GLuint ubo = 0;
   GLuint empty_vao = 0;
   GLuint sprite_vao = 0, sprite_vbo = 0;
-  std::unordered_map<const Mesh*, GpuMesh> meshes;
+  GpuMeshCache meshes;
   TexturePtr white = Texture::solid(Color{1, 1, 1, 1});
   MaterialPtr default_material = std::make_shared<Material>("Default");
   MaterialPtr default_particles = std::make_shared<Material>("Default-Particle", ShaderKind::Particles);
@@ -180,11 +168,12 @@ struct FrameRenderer::Impl {
   bool start(std::string& error);
   void shutdown();
   GpuMesh* gpu_mesh(const MeshPtr& mesh);
-  void upload(GpuMesh& g, const Mesh& m);
   void ensure_scene_target();
   void ensure_shadow_map(int size);
   FrameBlock frame_block(const Camera& cam) const;
   void lights_into(FrameBlock& fb, const Camera& cam) const;
+  void draw_casters(const Mat4& light_vp, const FrameBlock& fb, const std::vector<Renderer*>& casters, int size,
+                    RenderStats& stats);
   bool shadow_pass(const Camera& cam, const std::vector<Renderer*>& casters, FrameBlock& fb, RenderStats& stats);
   void draw_view(const CameraView& view, const std::vector<Renderer*>& casters, GLuint fbo, int fw, int fh,
                  RenderStats& stats);
@@ -207,7 +196,6 @@ struct FrameRenderer::Impl {
     bool pending = false;
     bool visible = false;
     uint64_t used = 0;
-    uint64_t issued = 0;
   };
   std::map<std::pair<const void*, const void*>, Probe> probes;  // by glow and camera
   std::vector<std::pair<Probe*, Vec3>> probe_points;
@@ -265,7 +253,7 @@ bool FrameRenderer::Impl::start(std::string& error) {
     std::string d = s ? skinned : "";
     if (!make_program(lit[s], d + "#define LIT\n", shaders::kSurfaceVertex, shaders::kSurfaceFragment, error) ||
         !make_program(unlit[s], d, shaders::kSurfaceVertex, shaders::kSurfaceFragment, error) ||
-        !make_program(depth[s], d, shaders::kSurfaceVertex, shaders::kDepthFragment, error))
+        !make_program(depth[s], d, shaders::kDepthVertex, shaders::kDepthFragment, error))
       return false;
   }
   if (!make_program(sky, "", shaders::kSkyVertex, shaders::kSkyFragment, error) ||
@@ -294,11 +282,6 @@ bool FrameRenderer::Impl::start(std::string& error) {
 }
 
 void FrameRenderer::Impl::shutdown() {
-  for (auto& [key, g] : meshes) {
-    glDeleteVertexArrays(1, &g.vao);
-    glDeleteBuffers(1, &g.vbo);
-    glDeleteBuffers(1, &g.ibo);
-  }
   meshes.clear();
   for (auto& [key, probe] : probes) glDeleteQueries(1, &probe.query);
   probes.clear();
@@ -315,74 +298,11 @@ void FrameRenderer::Impl::shutdown() {
   glDeleteVertexArrays(1, &empty_vao);
 }
 
-void FrameRenderer::Impl::upload(GpuMesh& g, const Mesh& m) {
-  if (!g.vao) {
-    glGenVertexArrays(1, &g.vao);
-    glGenBuffers(1, &g.vbo);
-    glGenBuffers(1, &g.ibo);
-    glBindVertexArray(g.vao);
-    current_vao = g.vao;
-    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
-    auto at = [](size_t off) { return reinterpret_cast<void*>(off); };
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, pos)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, normal)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, uv)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, color)));
-    glEnableVertexAttribArray(4);
-    glVertexAttribIPointer(4, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), at(offsetof(Vertex, bones)));
-    glEnableVertexAttribArray(5);
-    glVertexAttribPointer(5, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, weights)));
-  } else {
-    set_vao(g.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-  }
-  std::vector<Vertex> verts(m.positions.size());
-  for (size_t i = 0; i < verts.size(); ++i) {
-    Vertex& v = verts[i];
-    std::memcpy(v.pos, &m.positions[i], sizeof v.pos);
-    Vec3 n = i < m.normals.size() ? m.normals[i] : Vec3(0, 1, 0);
-    std::memcpy(v.normal, &n, sizeof v.normal);
-    Vec2 uv = i < m.uvs.size() ? m.uvs[i] : Vec2(0);
-    std::memcpy(v.uv, &uv, sizeof v.uv);
-    Vec4 c = i < m.colors.size() ? m.colors[i] : Vec4(1);
-    // Vertex colours are linear; stored gamma-encoded so that dark corners keep their steps.
-    for (int k = 0; k < 4; ++k) v.color[k] = byte(k < 3 ? std::pow(std::max(c[k], 0.0f), 1.0f / 2.2f) : c[k]);
-    glm::u16vec4 b = i < m.bone_indices.size() ? m.bone_indices[i] : glm::u16vec4(0);
-    Vec4 w = i < m.bone_weights.size() ? m.bone_weights[i] : Vec4(i < m.bone_indices.size() ? 1 : 0, 0, 0, 0);
-    for (int k = 0; k < 4; ++k) {
-      v.bones[k] = static_cast<uint8_t>(std::min<int>(b[k], kMaxBones - 1));
-      v.weights[k] = byte(w[k]);
-    }
-  }
-  std::vector<uint32_t> indices;
-  g.ranges.clear();
-  for (const auto& s : m.submeshes) {
-    g.ranges.push_back({static_cast<uint32_t>(indices.size()), static_cast<uint32_t>(s.size() / 3 * 3)});
-    for (size_t i = 0; i + 2 < s.size(); i += 3)
-      for (int k = 0; k < 3; ++k) indices.push_back(s[i + k] < verts.size() ? s[i + k] : 0);
-  }
-  GLenum usage = m.dynamic ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(Vertex)), verts.data(), usage);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
-               usage);
-  g.version = m.version;
-}
-
 GpuMesh* FrameRenderer::Impl::gpu_mesh(const MeshPtr& mesh) {
-  if (!mesh || mesh->positions.empty()) return nullptr;
-  GpuMesh& g = meshes[mesh.get()];
-  if (g.source.expired() || g.source.lock() != mesh) {
-    g.source = mesh;
-    g.version = 0;
-  }
-  if (g.version != mesh->version) upload(g, *mesh);
-  g.last_used = frame;
-  return &g;
+  bool uploaded = false;
+  GpuMesh* g = meshes.get(mesh, frame, uploaded);
+  if (uploaded) current_vao = 0;  // the upload bound the mesh's own vertex array
+  return g;
 }
 
 void FrameRenderer::Impl::ensure_scene_target() {
@@ -492,6 +412,22 @@ void FrameRenderer::Impl::lights_into(FrameBlock& fb, const Camera& cam) const {
   fb.light_count = glm::ivec4(n, 0, 0, 0);
 }
 
+/// The sun's view of a square around the part of the camera's view that shadows reach, snapped to whole texels
+/// so that edges do not crawl as the camera moves.
+static Mat4 sun_view_projection(const Camera& cam, const Light& sun, float reach, int size) {
+  float radius = reach * kShadowRadiusShare;
+  Vec3 to_sun = -sun.direction();
+  Vec3 center = cam.object().position() + cam.object().forward() * (reach * kShadowCenterAhead);
+  Vec3 up = std::abs(to_sun.y) > 0.99f ? kForward : kUp;
+  Mat4 view = glm::lookAtLH(center + to_sun * (radius * kShadowEyeBack), center, up);
+  float texel = 2.0f * radius / static_cast<float>(size);
+  Vec4 origin = view * Vec4(center, 1);
+  Vec2 snap = Vec2(std::floor(origin.x / texel) * texel, std::floor(origin.y / texel) * texel) - Vec2(origin);
+  Mat4 proj = glm::orthoLH_NO(-radius + snap.x, radius + snap.x, -radius + snap.y, radius + snap.y, 0.1f,
+                              radius * kShadowEyeBack * 2.0f);
+  return proj * view;
+}
+
 bool FrameRenderer::Impl::shadow_pass(const Camera& cam, const std::vector<Renderer*>& casters, FrameBlock& fb,
                                       RenderStats& stats) {
   const QualitySettings& q = quality_settings();
@@ -500,22 +436,22 @@ bool FrameRenderer::Impl::shadow_pass(const Camera& cam, const std::vector<Rende
   ShadowMode mode = std::min(q.shadows, sun->shadows);
   int size = std::clamp(q.shadow_resolution, 256, 4096);
   ensure_shadow_map(size);
-
-  // A square around the part of the view that shadows reach, snapped to whole texels so edges do not crawl.
   float reach = std::max(q.shadow_distance, 1.0f);
-  float radius = reach * 0.6f;
-  Vec3 to_sun = -sun->direction();
-  Vec3 center = cam.object().position() + cam.object().forward() * (reach * 0.45f);
-  Vec3 up = std::abs(to_sun.y) > 0.99f ? kForward : kUp;
-  Mat4 view = glm::lookAtLH(center + to_sun * radius * 3.0f, center, up);
-  float texel = 2.0f * radius / static_cast<float>(size);
-  Vec4 origin = view * Vec4(center, 1);
-  Vec2 snap = Vec2(std::floor(origin.x / texel) * texel, std::floor(origin.y / texel) * texel) - Vec2(origin);
-  Mat4 proj =
-      glm::orthoLH_NO(-radius + snap.x, radius + snap.x, -radius + snap.y, radius + snap.y, 0.1f, radius * 6.0f);
-  Mat4 light_vp = proj * view;
-  Mat4 bias = glm::translate(Mat4(1), Vec3(0.5f)) * glm::scale(Mat4(1), Vec3(0.5f));
+  Mat4 light_vp = sun_view_projection(cam, *sun, reach, size);
+  draw_casters(light_vp, fb, casters, size, stats);
 
+  Mat4 bias = glm::translate(Mat4(1), Vec3(0.5f)) * glm::scale(Mat4(1), Vec3(0.5f));
+  fb.shadow_matrix = bias * light_vp;
+  fb.sun_dir.w = std::clamp(sun->shadow_strength, 0.0f, 1.0f);
+  fb.fog_params.z = 1.0f / static_cast<float>(size);
+  fb.fog_params.w = mode == ShadowMode::Soft ? 2.0f : 1.0f;
+  // The normal offset grows with the texel's size in the world.
+  fb.shadow_params = Vec4(reach, kShadowNormalOffset * (reach * kShadowRadiusShare / 30.0f), 0, 0);
+  return true;
+}
+
+void FrameRenderer::Impl::draw_casters(const Mat4& light_vp, const FrameBlock& fb,
+                                       const std::vector<Renderer*>& casters, int size, RenderStats& stats) {
   FrameBlock caster_block = fb;
   caster_block.view_proj = light_vp;
   glBindBuffer(GL_UNIFORM_BUFFER, ubo);
@@ -526,23 +462,21 @@ bool FrameRenderer::Impl::shadow_pass(const Camera& cam, const std::vector<Rende
   set_depth_write(true);
   glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_POLYGON_OFFSET_FILL);
-  glPolygonOffset(1.5f, 3.0f);
+  glPolygonOffset(kShadowSlopeBias, kShadowConstantBias);
   set_blend(Blend::Off);
 
   Frustum frustum(light_vp);
   std::vector<Item> items;
-  skin_rows.clear();
   for (Renderer* r : casters) {
     if (!r->cast_shadows || !frustum.overlaps(r->world_bounds())) continue;
     GpuMesh* g = gpu_mesh(r->draw_mesh());
     if (!g) continue;
     int skin = skin_of(*r);
-    bool skinned = skin >= 0;
     for (int s = 0; s < static_cast<int>(g->ranges.size()); ++s) {
       const Material* m = r->material_for(s).get();
       if (m && m->transparent()) continue;
       items.push_back(
-          {&depth[skinned ? 1 : 0], m ? m : default_material.get(), g, s, r, r->object().world_matrix(), skin});
+          {&depth[skin >= 0 ? 1 : 0], m ? m : default_material.get(), g, s, r, r->object().world_matrix(), skin});
     }
   }
   std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
@@ -550,13 +484,6 @@ bool FrameRenderer::Impl::shadow_pass(const Camera& cam, const std::vector<Rende
   });
   for (const Item& it : items) draw_item(it, stats);
   glDisable(GL_POLYGON_OFFSET_FILL);
-
-  fb.shadow_matrix = bias * light_vp;
-  fb.sun_dir.w = std::clamp(sun->shadow_strength, 0.0f, 1.0f);
-  fb.fog_params.z = 1.0f / static_cast<float>(size);
-  fb.fog_params.w = mode == ShadowMode::Soft ? 2.0f : 1.0f;
-  fb.shadow_params = Vec4(reach, kShadowNormalOffset * (radius / 30.0f), 0, 0);
-  return true;
 }
 
 /// The bone rows of a skinned renderer, kept for this view; -1 for a static one.
@@ -744,16 +671,15 @@ std::vector<FrameRenderer::Impl::Glow> FrameRenderer::Impl::glows_for(const Came
 }
 
 bool FrameRenderer::Impl::glow_seen(const void* source, const Camera& cam, Vec3 ndc) {
-  // Whether any pixel at the glow's centre passed the depth test, asked of the GPU in one frame and read when it
-  // is ready, so that drawing seldom waits for it.
+  // Whether any pixel at the glow's centre passed the depth test, asked of the GPU in one frame and read once it
+  // is ready, so that drawing never waits for it; until then the last answer holds.
   Probe& probe = probes[{source, &cam}];
   probe.used = frame;
   if (!probe.query) glGenQueries(1, &probe.query);
   if (probe.pending) {
     GLuint ready = 0;
     glGetQueryObjectuiv(probe.query, GL_QUERY_RESULT_AVAILABLE, &ready);
-    // Two frames on, wait for the answer rather than let the glow lag on.
-    if (ready || frame - probe.issued >= kProbeMaxWait) {
+    if (ready) {
       GLuint any = 0;
       glGetQueryObjectuiv(probe.query, GL_QUERY_RESULT, &any);
       probe.visible = any != 0;
@@ -788,7 +714,6 @@ void FrameRenderer::Impl::issue_probes(const Camera& cam) {
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(i * 6), 6);
     glEndQuery(GL_ANY_SAMPLES_PASSED_CONSERVATIVE);
     probe_points[i].first->pending = true;
-    probe_points[i].first->issued = frame;
   }
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   sprites.clear();
@@ -937,16 +862,7 @@ void FrameRenderer::draw(const std::vector<CameraView>& views, const std::vector
         ++it;
       }
     }
-    for (auto it = d.meshes.begin(); it != d.meshes.end();) {
-      if (it->second.source.expired()) {
-        gpu::trash_buffer(it->second.vbo);
-        gpu::trash_buffer(it->second.ibo);
-        glDeleteVertexArrays(1, &it->second.vao);
-        it = d.meshes.erase(it);
-      } else {
-        ++it;
-      }
-    }
+    d.meshes.purge();
   }
   d.reset_cache();
   d.ensure_scene_target();

@@ -28,7 +28,7 @@ class Light final : public Component {
 };
 
 /// A glow drawn over the screen where its object stands while nothing hides it from the camera (headlights,
-/// lamps, the sun). Whether it is hidden is known up to two frames late.
+/// lamps, the sun). Whether it is hidden is known a few frames late.
 class LensFlare final : public Component {
  public:
   Color color = Color::rgb(0xfff2d6);

@@ -30,6 +30,11 @@ MeshRenderer::MeshRenderer(MeshPtr m, MaterialPtr material) : mesh(std::move(m))
 
 Bounds MeshRenderer::world_bounds() const {
   if (!mesh) return {object().position(), object().position()};
+  if (checked_version_ != mesh->version) {
+    // A mesh built without its box would be culled as a point; give it one, once per change.
+    checked_version_ = mesh->version;
+    if (mesh->positions.size() > 1 && mesh->bounds.min == mesh->bounds.max) mesh->recalculate_bounds();
+  }
   return mesh->bounds.transformed(object().world_matrix());
 }
 

@@ -43,6 +43,9 @@ class MeshRenderer final : public Renderer {
   explicit MeshRenderer(MeshPtr m, MaterialPtr material = nullptr);
   Bounds world_bounds() const override;
   const MeshPtr& draw_mesh() const override { return mesh; }
+
+ private:
+  mutable uint64_t checked_version_ = 0;
 };
 
 inline constexpr int kMaxBones = 64;

@@ -34,11 +34,7 @@ vec3 to_screen(vec3 c) {
 }
 )";
 
-const char* const kSurfaceVertex = R"(
-layout(location = 0) in vec3 a_position;
-layout(location = 1) in vec3 a_normal;
-layout(location = 2) in vec2 a_uv;
-layout(location = 3) in vec4 a_color;
+const char* const kSkinning = R"(
 #ifdef SKINNED
 layout(location = 4) in uvec4 a_bones;
 layout(location = 5) in vec4 a_weights;
@@ -47,7 +43,20 @@ mat4 bone(uint i) {
   int b = int(i) * 3;
   return transpose(mat4(u_bones[b], u_bones[b + 1], u_bones[b + 2], vec4(0, 0, 0, 1)));
 }
+mat4 skin_matrix() {
+  float total = a_weights.x + a_weights.y + a_weights.z + a_weights.w;
+  return total > 0.0 ? (bone(a_bones.x) * a_weights.x + bone(a_bones.y) * a_weights.y +
+                        bone(a_bones.z) * a_weights.z + bone(a_bones.w) * a_weights.w) / total
+                     : mat4(1.0);
+}
 #endif
+)";
+
+const char* const kSurfaceVertex = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec2 a_uv;
+layout(location = 3) in vec4 a_color;
 uniform mat4 u_model;
 uniform mat3 u_normal_matrix;
 uniform vec4 u_tex_st;
@@ -57,10 +66,7 @@ out vec2 v_uv;
 out vec4 v_color;
 void main() {
 #ifdef SKINNED
-  float total = a_weights.x + a_weights.y + a_weights.z + a_weights.w;
-  mat4 skin = total > 0.0 ? (bone(a_bones.x) * a_weights.x + bone(a_bones.y) * a_weights.y +
-                             bone(a_bones.z) * a_weights.z + bone(a_bones.w) * a_weights.w) / total
-                          : mat4(1.0);
+  mat4 skin = skin_matrix();
   vec4 world = skin * vec4(a_position, 1.0);
   v_normal = mat3(skin) * a_normal;
 #else
@@ -71,6 +77,19 @@ void main() {
   v_uv = a_uv * u_tex_st.zw + u_tex_st.xy;
   v_color = a_color;
   gl_Position = u_view_proj * world;
+}
+)";
+
+const char* const kDepthVertex = R"(
+layout(location = 0) in vec3 a_position;
+uniform mat4 u_model;
+void main() {
+#ifdef SKINNED
+  mat4 skin = skin_matrix();
+  gl_Position = u_view_proj * (skin * vec4(a_position, 1.0));
+#else
+  gl_Position = u_view_proj * (u_model * vec4(a_position, 1.0));
+#endif
 }
 )";
 

@@ -5,8 +5,11 @@ namespace engine::shaders {
 
 /// The per-camera block every program reads; mirrors FrameBlock in the drawing code.
 extern const char* const kFrameBlock;
+/// Bone attributes and the blended bone matrix, for vertex shaders built with SKINNED.
+extern const char* const kSkinning;
 extern const char* const kSurfaceVertex;
 extern const char* const kSurfaceFragment;
+extern const char* const kDepthVertex;
 extern const char* const kDepthFragment;
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;

@@ -120,7 +120,9 @@ void TextureUploader::bind(Texture& t, int unit, int anisotropy) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, gl_wrap(t.wrap));
     t.applied_anisotropy_ = 0;
   }
-  int a = t.mipmaps ? std::clamp(anisotropy, 1, static_cast<int>(gpu::max_anisotropy())) : 1;
+  // Anisotropic filtering would blur a texture that asks for crisp texels.
+  bool filtered = t.mipmaps && t.filter != FilterMode::Point;
+  int a = filtered ? std::clamp(anisotropy, 1, static_cast<int>(gpu::max_anisotropy())) : 1;
   if (a != t.applied_anisotropy_ && gpu::max_anisotropy() > 1.0f) {
     glTexParameterf(GL_TEXTURE_2D, kTextureMaxAnisotropy, static_cast<float>(a));
     t.applied_anisotropy_ = a;

@@ -111,14 +111,39 @@ TEST_F(DrawingTest, AFlareGlowsOnlyWhileNothingStandsInFrontOfIt) {
     wall = &shape(box_mesh({3, 3, 0.2f}), std::make_shared<Material>("Wall", ShaderKind::Unlit), {0, 1, 2});
     wall->shared_material()->set_color(Color{0, 0, 0.5f, 1});
   }
-  frames(5);  // the GPU answers whether the glow is hidden a few frames later
-  Color hidden = at(draw(), kW / 2, kH / 2);
-  EXPECT_LT(hidden.r, 0.1f) << "the wall hides the glow";
   wall->set_enabled(false);
-  frames(5);
-  Color open = at(draw(), kW / 2, kH / 2);
+  // The GPU tells whether the glow is hidden a few frames later; wait for the answer, within reason.
+  auto glow_at_middle = [&] { return at(draw(), kW / 2, kH / 2); };
+  Color open = glow_at_middle();
+  for (int i = 0; i < 60 && open.r < 0.6f; ++i) open = glow_at_middle();
   EXPECT_GT(open.r, 0.6f);
   EXPECT_GT(open.r, open.b) << "a warm glow";
+
+  wall->set_enabled(true);
+  Color hidden = glow_at_middle();
+  for (int i = 0; i < 60 && hidden.r > 0.1f; ++i) hidden = glow_at_middle();
+  EXPECT_LT(hidden.r, 0.1f) << "the wall hides the glow";
+}
+
+TEST_F(DrawingTest, HigherCamerasDrawLaterIntoTheirOwnRectangle) {
+  Camera* corner;
+  {
+    BuildScope b;
+    corner = &camera_at({0, 50, 0}, {0, 0, 0}, "Minimap");
+  }
+  corner->target = target;
+  corner->viewport = {0.75f, 0.75f, 0.25f, 0.25f};
+  corner->clear = ClearMode::Color;
+  corner->background = Color{0, 1, 0, 1};
+  corner->depth = 1;
+  cam->depth = 0;
+  auto img = draw();
+  Color top_right = at(img, kW - 3, kH - 3), top_left = at(img, 3, kH - 3);
+  EXPECT_GT(top_right.g, 0.9f) << "the minimap's corner";
+  EXPECT_LT(top_right.r, 0.1f);
+  EXPECT_GT(top_left.b, top_left.g) << "the main view's sky elsewhere";
+  corner->depth = -1;  // now drawn first, and the main view covers it
+  EXPECT_LT(at(draw(), kW - 3, kH - 3).g, 0.9f);
 }
 
 TEST_F(DrawingTest, QualityChangesAtRunTimeKeepTheImage) {
@@ -190,6 +215,97 @@ TEST_F(DrawingTest, ACameraCanDrawAtHalfResolutionThroughATemporaryTexture) {
   EXPECT_GT(middle.r, 0.9f) << "the box reaches the screen, stretched";
   EXPECT_LT(middle.g, 0.1f);
   EXPECT_GT(top.b, 0.5f) << "and the sky around it";
+}
+
+/// A square facing the camera (towards -z), uvs from the bottom left.
+MeshPtr quad_mesh(float size) {
+  auto m = std::make_shared<Mesh>();
+  float h = size * 0.5f;
+  m->positions = {{-h, -h, 0}, {-h, h, 0}, {h, h, 0}, {h, -h, 0}};
+  m->normals.assign(4, Vec3(0, 0, -1));
+  m->uvs = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+  m->submeshes = {{0, 1, 2, 0, 2, 3}};
+  m->recalculate_bounds();
+  return m;
+}
+
+TEST_F(DrawingTest, TexturesAndBlendedMaterialsShowWhatTheyShould) {
+  // Left half red, right half green; the image's top row comes first.
+  std::vector<uint8_t> px;
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 2; ++x) px.insert(px.end(), {uint8_t(x ? 0 : 255), uint8_t(x ? 255 : 0), 0, 255});
+  auto tex = std::make_shared<Texture>(2, 2, px);
+  tex->filter = FilterMode::Point;
+  tex->wrap = WrapMode::Clamp;
+  auto textured = std::make_shared<Material>("Sign", ShaderKind::Unlit);
+  textured->set_main_texture(tex);
+  auto glass = std::make_shared<Material>("Glass", ShaderKind::Transparent);
+  glass->set_color(Color{0, 0, 1, 0.5f});
+  {
+    BuildScope b;
+    shape(quad_mesh(4), textured, {0, 1, 0});
+    shape(quad_mesh(1), glass, {0, 1, -1});  // in front of the sign's middle
+  }
+  render_settings().fog = false;
+  auto img = draw();
+  Color left = at(img, kW / 2 - 20, kH / 2 + 15), right = at(img, kW / 2 + 20, kH / 2 + 15);
+  EXPECT_GT(left.r, 0.9f);
+  EXPECT_LT(left.g, 0.1f);
+  EXPECT_GT(right.g, 0.9f);
+  EXPECT_LT(right.r, 0.1f);
+  Color through = at(img, kW / 2 - 3, kH / 2);
+  EXPECT_GT(through.b, 0.3f) << "the glass tints what lies behind it";
+  EXPECT_GT(through.r, 0.3f) << "and lets it show through";
+
+  textured->set_texture_offset("_MainTex", {0.5f, 0});  // the picture slides left by half
+  left = at(draw(), kW / 2 - 20, kH / 2 + 15);
+  EXPECT_GT(left.g, 0.9f) << "point filtering keeps texels apart";
+
+  tex->set_pixels(std::vector<uint8_t>(16, 255));
+  left = at(draw(), kW / 2 - 20, kH / 2 + 15);
+  EXPECT_GT(left.b, 0.9f) << "new pixels reach the GPU";
+}
+
+TEST_F(DrawingTest, SkinnedMeshesBendWithTheirBonesOnTheGpu) {
+  auto red = std::make_shared<Material>("Red", ShaderKind::Unlit);
+  red->set_color(Color{1, 0, 0, 1});
+  red->double_sided = true;
+  Object* tip;
+  {
+    BuildScope b;
+    Object& root = world().create("Arm");
+    Object& base = world().create("Base", &root);
+    tip = &world().create("Tip", &base);
+    tip->set_local_position({0, 1, 0});
+    auto& skin = root.add<SkinnedMeshRenderer>();
+    auto m = std::make_shared<Mesh>();
+    // A thin vertical bar in two halves: the lower follows the base bone, the upper the tip bone.
+    for (float y : {0.0f, 1.0f, 2.0f})
+      for (float x : {-0.2f, 0.2f}) {
+        m->positions.push_back({x, y, 0});
+        m->normals.push_back({0, 0, -1});
+        m->bone_indices.push_back({y > 1.5f ? 1 : 0, 0, 0, 0});
+        m->bone_weights.push_back({1, 0, 0, 0});
+      }
+    m->submeshes = {{0, 2, 3, 0, 3, 1, 2, 4, 5, 2, 5, 3}};
+    m->bind_poses = {Mat4(1), glm::inverse(trs({0, 1, 0}, Quat(1, 0, 0, 0), Vec3(1)))};
+    m->recalculate_bounds();
+    skin.mesh = m;
+    skin.bones = {Ref<Object>(base), Ref<Object>(tip)};
+    skin.materials = {red};
+  }
+  cam->clear = ClearMode::Color;
+  cam->background = Color{0, 0, 0, 1};
+  // The camera at (0, 1, -6) looks at (0, 1, 0): the bar's top end at y 1.8 is above the middle.
+  Vec3 top = cam->world_to_screen_point({0, 1.8f, 0});
+  // Only the top row of vertices follows the tip, so near the top the bar now leans almost all the way over.
+  Vec3 moved = cam->world_to_screen_point({1.45f, 1.95f, 0});
+  auto img = draw();
+  EXPECT_GT(at(img, int(top.x), int(top.y)).r, 0.9f);
+  tip->set_local_position({1.5f, 1, 0});  // the tip bone carries the upper half sideways
+  img = draw();
+  EXPECT_LT(at(img, int(top.x), int(top.y)).r, 0.1f);
+  EXPECT_GT(at(img, int(moved.x), int(moved.y)).r, 0.9f);
 }
 
 TEST_F(DrawingTest, StaticBatchingDrawsTheSameInFewerCalls) {

@@ -63,8 +63,10 @@ TEST_P(VisibilityTest, ObjectsBeyondTheFarPlaneOrBehindTheCameraAreNotSeen) {
   struct Case {
     Vec3 where;
     bool seen;
+    float width = 1;
   } cases[] = {
-      {{0, 0, 20}, true}, {{0, 0, 120}, false}, {{0, 0, -30}, false}, {{40, 0, 5}, false}, {{3, 2, 5}, true},
+      {{0, 0, 20}, true},  {{0, 0, 120}, false}, {{0, 0, -30}, false},
+      {{40, 0, 5}, false}, {{3, 2, 5}, true},    {{40, 0, 5}, true, 70},  // off to the side, but reaching into view
   };
   Camera* cam;
   std::vector<MeshRenderer*> shapes;
@@ -72,8 +74,11 @@ TEST_P(VisibilityTest, ObjectsBeyondTheFarPlaneOrBehindTheCameraAreNotSeen) {
     BuildScope b;
     cam = &camera_at({0, 0, -10}, {0, 0, 0});
     cam->far_clip = 100;
-    for (const Case& c : cases) shapes.push_back(&shape(box_mesh(), std::make_shared<Material>(), c.where));
+    for (const Case& c : cases)
+      shapes.push_back(&shape(box_mesh({c.width, 1, 1}), std::make_shared<Material>(), c.where));
   }
+  // A mesh whose maker never computed its box is still culled by its real extent.
+  shapes.back()->mesh->bounds = {};
   frames(1);
   for (size_t i = 0; i < shapes.size(); ++i)
     EXPECT_EQ(shapes[i]->is_visible(), cases[i].seen) << "box at z " << cases[i].where.z << " x " << cases[i].where.x;
@@ -122,6 +127,11 @@ TEST_P(VisibilityTest, ADisabledRendererBecomesInvisibleAtOnce) {
   box->set_enabled(true);
   frames(1);
   EXPECT_EQ(g_events, (std::vector<std::string>{"box visible"}));
+
+  g_events.clear();
+  world().destroy(box->object());  // leaving with the object is safe too
+  frames(2);
+  EXPECT_LE(g_events.size(), 1u);
 }
 
 TEST_P(VisibilityTest, SkinnedBoundsFollowTheBones) {
