@@ -5,9 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "content/scenes/scene_list.h"
+#include "content/boot.h"
 #include "engine/app/engine.h"
-#include "engine/scene/scene_manager.h"
 
 namespace {
 
@@ -32,6 +31,7 @@ bool parse_size(const std::string& s, int& w, int& h) {
 
 int main(int argc, char** argv) {
   engine::EngineConfig config;
+  content::Options options;
   std::vector<std::string> words;
   bool batch = false;
   for (int i = 1; i < argc; ++i) {
@@ -54,9 +54,9 @@ int main(int argc, char** argv) {
     } else if (a == "--data") {
       config.data_dir = value("--data");
     } else if (a == "--config") {
-      config.config_file = value("--config");
+      options.config_file = config.config_file = value("--config");
     } else if (a == "--master") {
-      value("--master");
+      options.master_url = value("--master");
     } else if (a == "--window") {
       std::string v = value("--window");
       if (!parse_size(v, config.width, config.height)) {
@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
         return 2;
       }
     } else if (a == "--touch") {
+      options.touch = true;
     } else if (a.rfind("--", 0) == 0) {
       std::fprintf(stderr, "orla: unknown option %s (see --help)\n", a.c_str());
       return 2;
@@ -73,13 +74,16 @@ int main(int argc, char** argv) {
   }
   if (batch) config.headless = true;
 
-  engine::Engine engine;
   std::string error;
+  if (!content::boot(options, error)) {
+    std::fprintf(stderr, "orla: %s\n", error.c_str());
+    return 1;
+  }
+  engine::Engine engine;
   if (!engine.start(config, error)) {
     std::fprintf(stderr, "orla: %s\n", error.c_str());
     return 1;
   }
-  content::register_scenes();
-  engine::scenes().load(0);
+  content::launch();
   return engine.run();
 }

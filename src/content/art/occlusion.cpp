@@ -173,7 +173,8 @@ void bake_occlusion(engine::Mesh& mesh, const Occlusion& settings) {
   const std::vector<Vec3> dirs = hemisphere(std::max(1, settings.rays));
   // Each vertex is gathered on its own, so the work splits across threads and the result stays the same.
   const size_t n = mesh.positions.size();
-  const size_t workers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
+  // Small meshes are quicker on one thread than the threads take to start.
+  const size_t workers = n < 256 ? 1 : std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
   const size_t chunk = (n + workers - 1) / workers;
   std::vector<float> shade(n, 1);
   auto work = [&](size_t from, size_t to) {

@@ -1,12 +1,15 @@
 #include "content/scenes/scene_list.h"
 
+#include "content/scenes/intro_scene.h"
+#include "content/scenes/menu_scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
 
 namespace content {
 
 void register_scenes() {
-  engine::scenes().add("Intro", [](engine::SceneBuild& build) { build.step([] { engine::world().create("Intro"); }); });
+  engine::scenes().add("Intro", [](engine::SceneBuild& build) { build.step(build_intro); });
+  engine::scenes().add("Menu", [](engine::SceneBuild& build) { build.step(build_menu); });
 }
 
 }  // namespace content

@@ -13,11 +13,15 @@
 #include "engine/core/time.h"
 #include "engine/input/input_module.h"
 #include "engine/navigation/navigation_module.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/physics_module.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/render_module.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
 #include "engine/storage/storage_module.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_module.h"
 
 namespace engine {
@@ -38,6 +42,15 @@ Engine::~Engine() {
 bool Engine::open_window(std::string& error) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("no display: ") + SDL_GetError();
+    return false;
+  }
+  // SDL falls back to a surface nobody sees; that is only wanted when asked for (tests, the drive tool).
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  std::string chosen = driver ? driver : "";
+  if ((chosen == "offscreen" || chosen == "dummy") && !(asked && chosen == asked)) {
+    error = "no display: set DISPLAY or WAYLAND_DISPLAY, or SDL_VIDEODRIVER=offscreen to draw off screen";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -94,6 +107,20 @@ bool Engine::start(const EngineConfig& config, std::string& error) {
       return false;
     }
   }
+  // Particles collide with the physics world without the renderer knowing of it.
+  set_particle_collision_query([](Vec3 from, Vec3 to, Vec3& hit, Vec3& normal) {
+    Vec3 d = to - from;
+    float len = glm::length(d);
+    RaycastHit h;
+    if (len < 1e-6f || !Physics::raycast(from, d / len, h, len, kDefaultRaycastLayers, QueryTriggers::Ignore))
+      return false;
+    hit = h.point;
+    normal = h.normal;
+    return true;
+  });
+  display().redraw = [this] {
+    for (auto& m : modules_) m->draw();
+  };
   started_ = true;
   return true;
 }
@@ -108,6 +135,7 @@ void Engine::shutdown() {
   if (window_) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
   gl_context_ = window_ = nullptr;
   display().has_window = display().has_gl = false;
+  display().redraw = nullptr;
   started_ = false;
 }
 
@@ -162,6 +190,8 @@ void Engine::step(float dt) {
   for (auto& m : modules_) m->animate(t.delta);
   world().run_after_frame();
   for (auto& m : modules_) m->before_draw();
+  // World-space canvases (name tags, signs) are drawn through the main camera.
+  if (Camera* main = Camera::main()) ui::Canvas::set_world_view_projection(main->view_projection());
   if (drawing && display().has_gl) {
     for (auto& m : modules_) m->draw();
     if (window_) SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_));

@@ -1,6 +1,8 @@
 #pragma once
 // The display the game draws to: a window, an offscreen surface, or nothing at all.
 
+#include <functional>
+
 namespace engine {
 
 struct Display {
@@ -11,6 +13,8 @@ struct Display {
   bool has_gl = false;
   bool focused = true;
   bool quit_requested = false;
+  /// Draws a whole frame now, every module's layer, without presenting it (for screenshots); set by the engine.
+  std::function<void()> redraw;
 };
 
 Display& display();

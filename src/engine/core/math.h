@@ -89,6 +89,13 @@ struct Bounds {
   Bounds transformed(const Mat4& m) const;
 };
 
+/// A half-line from an origin along a unit direction.
+struct Ray {
+  Vec3 origin{0};
+  Vec3 direction{0, 0, 1};
+  Vec3 point(float distance) const { return origin + direction * distance; }
+};
+
 struct Color {
   float r = 1, g = 1, b = 1, a = 1;
   static Color rgb(unsigned hex, float alpha = 1.0f) {

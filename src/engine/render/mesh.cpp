@@ -55,7 +55,12 @@ void Mesh::append(const Mesh& other, const Mat4& transform, int submesh) {
     if (submeshes.size() <= target) submeshes.resize(target + 1);
     for (uint32_t idx : other.submeshes[s]) submeshes[target].push_back(base + idx);
   }
-  recalculate_bounds();
+  // Grow the box by the new vertices only, so that merging many meshes stays linear.
+  if (base == 0) {
+    recalculate_bounds();
+  } else {
+    for (size_t i = base; i < positions.size(); ++i) bounds.encapsulate(positions[i]);
+  }
   mark_changed();
 }
 

@@ -164,25 +164,25 @@ TEST_F(EngineTest, RoutinesWaitAndEndWithDeactivation) {
 }
 
 TEST_F(EngineTest, DelayedCallsByNameRepeatAndCancel) {
-  struct Caller : Component {
-    int once = 0, repeated = 0;
-  };
+  struct Caller : Component {};
+  int once = 0, repeated = 0;
   Object& o = world().create("caller");
   auto& c = o.add<Caller>();
-  c.call_after("once", 0.1f, [&] { ++c.once; });
-  c.call_after("once", 0.2f, [&] { ++c.once; });
-  c.call_every("tick", 0.0f, 0.1f, [&] { ++c.repeated; });
+  c.call_after("once", 0.1f, [&] { ++once; });
+  c.call_after("once", 0.2f, [&] { ++once; });
+  c.call_every("tick", 0.0f, 0.1f, [&] { ++repeated; });
   EXPECT_TRUE(c.is_call_pending("once"));
   frames(9);  // 0.15 s
-  EXPECT_EQ(c.once, 1);
+  EXPECT_EQ(once, 1);
   c.cancel_calls("once");
   frames(30);
-  EXPECT_EQ(c.once, 1) << "cancelling by name stops every pending copy";
-  EXPECT_GE(c.repeated, 6);
-  int before = c.repeated;
+  EXPECT_EQ(once, 1) << "cancelling by name stops every pending copy";
+  EXPECT_GE(repeated, 6);
   world().destroy(o);
+  frames(1);
+  int at_destruction = repeated;
   frames(30);
-  EXPECT_EQ(before + 1 >= c.repeated, true) << "a delayed call ends with its component";
+  EXPECT_EQ(repeated, at_destruction) << "a delayed call ends with its component";
 }
 
 TEST_F(EngineTest, AsyncLoadReportsProgressAndKeepsPersistentObjects) {

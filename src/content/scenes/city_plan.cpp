@@ -1,0 +1,186 @@
+#include "content/scenes/city_plan.h"
+
+#include <cmath>
+
+namespace content {
+
+using engine::Vec2;
+using engine::Vec3;
+
+std::vector<const Place*> MapPlan::places_of(PlaceKind kind) const {
+  std::vector<const Place*> out;
+  for (const Place& p : places)
+    if (p.kind == kind) out.push_back(&p);
+  return out;
+}
+
+District MapPlan::district_at(float x, float z) const {
+  for (const Block& b : blocks)
+    if (x >= b.min.x && x <= b.max.x && z >= b.min.y && z <= b.max.y) return b.district;
+  return sea_z > -1e8f && z < sea_z + 40 ? District::Seafront : District::Centre;
+}
+
+namespace {
+
+float smoothstep(float a, float b, float x) {
+  float t = engine::clamp01((x - a) / (b - a));
+  return t * t * (3 - 2 * t);
+}
+
+// Cidade: sea to the south, a flat town in the middle and a hill rising to the north.
+constexpr float kCidadeHalf = 260.0f;  // metres: 520 × 520
+constexpr float kSeaZ = -228.0f;
+constexpr float kBeachTop = -212.0f;
+constexpr float kTownHeight = 1.0f;
+constexpr float kHillFoot = 45.0f;
+constexpr float kHillTop = 240.0f;
+constexpr float kHillHeight = 34.0f;
+
+float cidade_ground(float x, float z) {
+  if (z < kBeachTop) return engine::lerp(-2.5f, kTownHeight - 0.2f, smoothstep(kSeaZ - 14, kBeachTop, z));
+  float hill = kHillHeight * smoothstep(kHillFoot, kHillTop, z);
+  // The hill swells in the middle and falls away towards the edges.
+  float shoulder = 1.0f - 0.35f * smoothstep(120.0f, 250.0f, std::abs(x));
+  return kTownHeight + hill * shoulder;
+}
+
+void add_blocks_between(MapPlan& plan, const std::vector<float>& xs, const std::vector<float>& zs, float road_half,
+                        District district) {
+  float margin = road_half + RoadGraph::pavement_width();
+  for (size_t i = 0; i + 1 < xs.size(); ++i)
+    for (size_t j = 0; j + 1 < zs.size(); ++j)
+      plan.blocks.push_back({{xs[i] + margin, zs[j] + margin}, {xs[i + 1] - margin, zs[j + 1] - margin}, district});
+}
+
+}  // namespace
+
+MapPlan cidade_plan() {
+  MapPlan plan;
+  plan.scene = "Cidade";
+  plan.half_size = {kCidadeHalf, kCidadeHalf};
+  plan.sea_z = kSeaZ;
+  plan.ground = cidade_ground;
+  RoadGraph& g = plan.roads;
+  auto node = [&](float x, float z) { return g.add_node({x, cidade_ground(x, z), z}); };
+
+  // The town grid: six streets running north from the seafront avenue, crossed by four east-west streets.
+  const std::vector<float> xs = {-210, -130, -50, 30, 110, 190};
+  const std::vector<float> zs = {-195, -120, -45, 30};
+  std::vector<std::vector<int>> grid(xs.size(), std::vector<int>(zs.size()));
+  for (size_t i = 0; i < xs.size(); ++i)
+    for (size_t j = 0; j < zs.size(); ++j) grid[i][j] = node(xs[i], zs[j]);
+  for (size_t j = 0; j < zs.size(); ++j)
+    for (size_t i = 0; i + 1 < xs.size(); ++i)
+      g.add_road(grid[i][j], grid[i + 1][j], j == 0 ? RoadKind::Avenue : RoadKind::Street,
+                 j == 0 ? "Avenida Beira-Mar" : "Rua " + std::to_string(j));
+  for (size_t i = 0; i < xs.size(); ++i)
+    for (size_t j = 0; j + 1 < zs.size(); ++j)
+      g.add_road(grid[i][j], grid[i][j + 1], i == 2 ? RoadKind::Avenue : RoadKind::Street,
+                 i == 2 ? "Avenida Central" : "Travessa " + std::to_string(i + 1));
+
+  // The promenade between the avenue and the sand.
+  int west = node(-250, -207), east = node(250, -207);
+  g.add_road(west, east, RoadKind::Promenade, "Calçadão");
+
+  // The hillside: a road that winds up in switchbacks, stairs between them, and a dirt track to the pitch on top.
+  const Vec2 bends[] = {{110, 30}, {150, 80}, {40, 110}, {140, 150}, {20, 185}, {-70, 205}};
+  int prev = grid[4][3];
+  std::vector<int> bend_nodes;
+  for (size_t k = 1; k < std::size(bends); ++k) {
+    int n = node(bends[k].x, bends[k].y);
+    g.add_road(prev, n, k + 1 < std::size(bends) ? RoadKind::Street : RoadKind::Dirt, "Ladeira do Morro");
+    bend_nodes.push_back(n);
+    prev = n;
+  }
+  int pitch = node(-120, 205);
+  g.add_road(prev, pitch, RoadKind::Dirt, "Campinho");
+  int stair_foot = grid[2][3];
+  g.add_road(stair_foot, bend_nodes[1], RoadKind::Stairs, "Escadaria");
+  g.add_road(bend_nodes[1], bend_nodes[3], RoadKind::Stairs, "Escadaria");
+
+  // Blocks between the grid's streets; the hill above the last street holds the stacked houses.
+  float street_half = RoadGraph::width(RoadKind::Street) * 0.5f;
+  add_blocks_between(plan, xs, {-195, -120, -45}, street_half + 3.5f, District::Seafront);
+  add_blocks_between(plan, xs, {-45, 30}, street_half, District::Centre);
+  plan.blocks.push_back({{-250, 45}, {-140, 185}, District::Hillside});
+  plan.blocks.push_back({{-40, 125}, {10, 175}, District::Hillside});
+  plan.blocks.push_back({{170, 100}, {250, 230}, District::Hillside});
+  plan.blocks.push_back({{60, 185}, {130, 235}, District::Hillside});
+
+  auto at = [&](PlaceKind kind, float x, float z, float heading = 0, std::string name = {}) {
+    plan.places.push_back({kind, {x, cidade_ground(x, z), z}, heading, std::move(name)});
+  };
+  at(PlaceKind::Spawn, -40, -200, 0);
+  at(PlaceKind::Hospital, -88, -8, 180);
+  at(PlaceKind::Hospital, 150, 55, 200);
+  at(PlaceKind::FoodStand, -170, -209, 180);
+  at(PlaceKind::DrinkStand, -20, -209, 180);
+  at(PlaceKind::FoodStand, 150, -209, 180);
+  at(PlaceKind::DrinkStand, 70, 40, 0);
+  at(PlaceKind::FuelStation, 70, -150, 90);
+  at(PlaceKind::FuelStation, -170, 5, 270);
+  at(PlaceKind::TravelPoint, 245, -60, 90, "Vila");
+  at(PlaceKind::StepUp, -60, -180, 0);
+  at(PlaceKind::Vault, -30, -182, 0);
+  at(PlaceKind::Climb, -5, -178, 0);
+  at(PlaceKind::Jump, 60, 120, 0);
+  at(PlaceKind::Ladder, -100, -160, 0);
+  at(PlaceKind::Ladder, 10, -60, 90);
+  at(PlaceKind::ParkedVehicle, -70, -185, 90);
+  at(PlaceKind::ParkedVehicle, 20, -100, 0);
+  at(PlaceKind::Ramp, 200, -170, 270);
+  at(PlaceKind::FootballPitch, -120, 215, 0);
+  return plan;
+}
+
+namespace {
+constexpr float kVilaHalf = 130.0f;
+
+float vila_ground(float x, float z) {
+  // A gentle valley: the village square lies low, the edges rise.
+  float r = std::sqrt(x * x + z * z);
+  return 0.5f + 6.0f * smoothstep(70.0f, 130.0f, r) + (z < -100 ? -4.0f * smoothstep(-100, -130, z) : 0.0f);
+}
+}  // namespace
+
+MapPlan vila_plan() {
+  MapPlan plan;
+  plan.scene = "Vila";
+  plan.half_size = {kVilaHalf, kVilaHalf};
+  plan.sea_z = -118.0f;
+  plan.ground = vila_ground;
+  RoadGraph& g = plan.roads;
+  auto node = [&](float x, float z) { return g.add_node({x, vila_ground(x, z), z}); };
+  // The square: four corners and the middle of each side, where the streets leave.
+  int sw = node(-25, -25), se = node(25, -25), ne = node(25, 25), nw = node(-25, 25);
+  int w = node(-25, 0), n = node(0, 25), e = node(25, 0), s = node(0, -25);
+  const int ring[] = {sw, s, se, e, ne, n, nw, w, sw};
+  for (int k = 0; k + 1 < 9; ++k) g.add_road(ring[k], ring[k + 1], RoadKind::Street, "Praça");
+  g.add_road(node(-120, 0), w, RoadKind::Dirt, "Estrada da Cidade");
+  g.add_road(n, node(0, 110), RoadKind::Street, "Rua da Igreja");
+  g.add_road(s, node(0, -100), RoadKind::Street, "Rua da Praia");
+  g.add_road(e, node(100, 0), RoadKind::Street, "Rua do Porto");
+  for (float qx : {-1.0f, 1.0f})
+    for (float qz : {-1.0f, 1.0f})
+      plan.blocks.push_back({{qx < 0 ? -75.0f : 32.0f, qz < 0 ? -75.0f : 32.0f},
+                             {qx < 0 ? -32.0f : 75.0f, qz < 0 ? -32.0f : 75.0f},
+                             District::Village});
+
+  auto at = [&](PlaceKind kind, float x, float z, float heading = 0, std::string name = {}) {
+    plan.places.push_back({kind, {x, vila_ground(x, z), z}, heading, std::move(name)});
+  };
+  at(PlaceKind::Spawn, -100, 4, 90);
+  at(PlaceKind::Hospital, 30, 35, 180);
+  at(PlaceKind::FoodStand, -8, -30, 90);
+  at(PlaceKind::DrinkStand, 8, 30, 270);
+  at(PlaceKind::FuelStation, -80, -12, 0);
+  at(PlaceKind::TravelPoint, -124, 0, 270, "Cidade");
+  at(PlaceKind::StepUp, -12, 12, 0);
+  at(PlaceKind::Vault, 12, -12, 0);
+  at(PlaceKind::Climb, 40, -20, 90);
+  at(PlaceKind::Ladder, -40, 20, 180);
+  at(PlaceKind::ParkedVehicle, 60, 5, 90);
+  return plan;
+}
+
+}  // namespace content

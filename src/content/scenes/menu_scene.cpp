@@ -1,0 +1,119 @@
+#include "content/scenes/menu_scene.h"
+
+#include "content/scenes/seafront.h"
+#include "content/screens/kit.h"
+#include "content/screens/loading_screen.h"
+#include "engine/render/camera.h"
+#include "engine/scene/world.h"
+#include "game/shell/menu.h"
+#include "game/shell/menu_botoes.h"
+
+namespace content {
+
+using engine::Vec2;
+namespace ui = engine::ui;
+using screens::Kit;
+using screens::Panel;
+
+namespace {
+
+constexpr const char* kControlsText =
+    "Teclado e mouse\n"
+    "W A S D  andar   ·   Shift  correr   ·   C  agachar   ·   Espaço  pular e escalar\n"
+    "Mouse  olhar   ·   Botão direito  mirar   ·   Botão esquerdo  atacar\n"
+    "E  interagir, entrar e sair de veículos   ·   V  trocar a câmera   ·   Esc  pausa\n"
+    "\n"
+    "Controle\n"
+    "Analógico esquerdo  andar   ·   Analógico direito  olhar   ·   A  pular   ·   B  agachar\n"
+    "LT  mirar   ·   RT  atacar   ·   X  interagir   ·   Y  trocar a câmera   ·   Start  pausa";
+
+void camera() {
+  engine::Object& cam = engine::world().create("Main Camera");
+  cam.set_tag("MainCamera");
+  auto& c = cam.add<engine::Camera>();
+  c.field_of_view = 48;
+  c.far_clip = 600;
+  cam.set_position({6, 1.9f, -20});
+  cam.look_at({-14, 5.5f, 12});
+}
+
+/// The tab bar on the left and one panel per tab.
+void tabs(Kit& kit, game::Menu& menu) {
+  auto& bar = kit.canvas().add<game::MenuBotoes>();
+  bar.BotaoAtivado = ui::Sprite::rounded();
+  bar.BotaoDesativado = ui::Sprite::ring();
+
+  Panel column = kit.column({0.03f, 0.5f}, {360, 420}, "Abas");
+  auto add_tab = [&](const char* label, const char* icon, int index) {
+    ui::Button& b = column.button(
+        label, [ref = engine::Ref<game::MenuBotoes>(&bar), index] { ref->Selecionar(index); }, icon);
+    bar.Botoes.push_back(b.object().get<ui::Image>());
+  };
+  add_tab("Jogar", "map", 0);
+  add_tab("Controles", "sports_esports", 1);
+
+  // Tab 0: the map picker.
+  Panel play = kit.panel({0.97f, 0.5f}, {1080, 760}, "Mapas");
+  play.title("Escolha o mapa");
+  Panel cards = play.row(330);
+  const char* maps[] = {"Cidade", "Vila"};
+  const char* blurbs[] = {"A orla, o centro e o morro", "Uma vila tranquila no litoral"};
+  for (int i = 0; i < 2; ++i) {
+    ui::Button& card = cards.button(maps[i], [ref = engine::Ref<game::Menu>(&menu), i] { ref->SelecionarMapa(i); });
+    // The preview frame that marks the chosen map.
+    ui::Image& mark = ui::make_image(card.object(), screens::theme().accent, "Selecionado");
+    mark.sprite = ui::Sprite::ring();
+    mark.type = ui::ImageType::Sliced;
+    mark.raycast_target = false;
+    mark.object().get<ui::Rect>()->stretch({-8, -8, -8, -8});
+    mark.object().set_active(false);
+    menu.MapasPlayer.push_back(&mark.object());
+    menu.Mapas.push_back(maps[i]);
+    ui::Text& blurb = ui::make_text(card.object(), screens::theme(), blurbs[i], screens::theme().small_size,
+                                    ui::TextAnchor::LowerCenter);
+    blurb.color = screens::theme().text_dim;
+    blurb.object().get<ui::Rect>()->stretch({20, 24, 20, 0});
+  }
+  play.gap(40);
+  ui::Button& go = play.button("Jogar", menu, &game::Menu::AbrirMapa, "play_arrow", true);
+  menu.Selecionar = &go;
+  menu.AbrirMapas();
+
+  // Tab 1: the controls of each device.
+  Panel controls = kit.panel({0.97f, 0.5f}, {1180, 760}, "Controles");
+  controls.title("Controles");
+  controls.text(kControlsText, screens::theme().small_size, 12);
+  bar.Paineis = {&play.object(), &controls.object()};
+}
+
+/// Shown on the first run until dismissed.
+void tutorial(game::Menu& menu) {
+  Kit kit("Tutorial", 10);
+  Panel d = kit.dialog("Bem-vindo a Orla", {1300, 820});
+  d.text(
+      "Explore a cidade a pé e ao volante. Ande com W A S D ou o analógico, olhe com o mouse ou o analógico "
+      "direito, e pule, escale e corra pelos telhados.",
+      screens::theme().body_size, 3);
+  d.text(
+      "Fome e sede caem com o tempo: compre comida e bebida nas barracas. Se cair, o hospital cuida de você por "
+      "500.",
+      screens::theme().body_size, 2);
+  d.gap(60);
+  d.button("Entendi", menu, &game::Menu::ClicouTutorial, "check", true);
+  menu.tutorialInicial = &kit.canvas();
+}
+
+}  // namespace
+
+void build_menu() {
+  build_seafront();
+  camera();
+  engine::Object& root = engine::world().create("Menu");
+  auto& menu = root.add<game::Menu>();
+  Kit kit("Menu Principal");
+  tabs(kit, menu);
+  tutorial(menu);
+  screens::build_loading_screen();
+}
+
+}  // namespace content

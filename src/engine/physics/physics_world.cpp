@@ -1,0 +1,857 @@
+#include "engine/physics/physics_world.h"
+
+#include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+
+#include "engine/physics/bullet_math.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/joints.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/wheel_collider.h"
+#include "engine/scene/object.h"
+
+namespace engine::detail {
+
+namespace {
+
+PhysicsWorld* g_world = nullptr;
+
+// A contact this close or closer counts as a touch; Bullet keeps points a little apart for stability.
+constexpr float kTouchDistance = 0.01f;
+constexpr float kTriggerDistance = 0.0f;
+
+/// One side of a possible pair, as the filter sees it.
+struct Side {
+  Collider* collider = nullptr;
+  Rigidbody* body = nullptr;
+  Object* object = nullptr;
+  bool trigger = false;
+  bool character = false;
+  bool kinematic = false;
+};
+
+Side side_of(const btCollisionObject* o) {
+  Side s;
+  if (o->getUserIndex() == kColliderTag) {
+    s.collider = static_cast<Collider*>(o->getUserPointer());
+    s.object = &s.collider->object();
+    s.trigger = s.collider->is_trigger;
+    s.character = PhysicsWorld::is_character(*s.collider);
+    s.body = PhysicsWorld::synced_body(*s.collider);
+  } else if (o->getUserIndex() == kBodyTag) {
+    s.body = static_cast<Rigidbody*>(o->getUserPointer());
+    s.object = &s.body->object();
+  }
+  if (s.body) s.kinematic = s.body->is_kinematic;
+  return s;
+}
+
+bool belongs_to(const Side& character, const Side& other) {
+  if (other.object == character.object || other.object->is_child_of(*character.object)) return true;
+  return other.body && &other.body->object() == character.object;
+}
+
+/// Which pairs of objects Bullet may look at: the layer matrix, triggers, and nothing between two still things.
+bool pair_allowed(const btCollisionObject* a, const btCollisionObject* b) {
+  if (!a->checkCollideWith(b) || !b->checkCollideWith(a)) return false;  // jointed bodies that must not collide
+  Side sa = side_of(a), sb = side_of(b);
+  if (!sa.object || !sb.object) return false;
+  if (sa.body && sa.body == sb.body) return false;
+  bool a_moves = sa.body || sa.character, b_moves = sb.body || sb.character;
+  if (!a_moves && !b_moves) return false;
+  if (Physics::get_ignore_layer_collision(sa.object->layer(), sb.object->layer())) return false;
+  if (!sa.trigger && !sb.trigger) {
+    bool a_dynamic = sa.body && !sa.kinematic && !sa.character;
+    bool b_dynamic = sb.body && !sb.kinematic && !sb.character;
+    if (!a_dynamic && !b_dynamic) return false;
+  }
+  if (sa.character && belongs_to(sa, sb)) return false;
+  if (sb.character && belongs_to(sb, sa)) return false;
+  return true;
+}
+
+class Filter final : public btOverlapFilterCallback {
+ public:
+  bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+    return pair_allowed(static_cast<btCollisionObject*>(p0->m_clientObject),
+                        static_cast<btCollisionObject*>(p1->m_clientObject));
+  }
+};
+
+bool both_asleep(const btCollisionObject* a, const btCollisionObject* b) {
+  // Two sleepers keep their old contacts; a trigger keeps looking at sleepers so that they do not "leave".
+  bool trigger = !a->hasContactResponse() || !b->hasContactResponse();
+  return !trigger && !a->isActive() && !b->isActive();
+}
+
+class Dispatcher final : public btCollisionDispatcher {
+ public:
+  explicit Dispatcher(btCollisionConfiguration* config) : btCollisionDispatcher(config) {
+    setNearCallback(&Dispatcher::near);
+  }
+  bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+    return !both_asleep(a, b) && pair_allowed(a, b);
+  }
+
+ private:
+  // A pair that is no longer allowed (a layer changed, a collider became a trigger's body) drops its contacts,
+  // so that neither the solver nor the callbacks see them again.
+  static void near(btBroadphasePair& pair, btCollisionDispatcher& d, const btDispatcherInfo& info) {
+    auto* a = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    auto* b = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if (pair.m_algorithm && !both_asleep(a, b) && !pair_allowed(a, b)) {
+      pair.m_algorithm->~btCollisionAlgorithm();
+      d.freeCollisionAlgorithm(pair.m_algorithm);
+      pair.m_algorithm = nullptr;
+      return;
+    }
+    defaultNearCallback(pair, d, info);
+  }
+};
+
+Vec3 abs_scale(const Object& o) { return glm::abs(o.lossy_scale()); }
+
+float max3(const Vec3& v) { return std::max({v.x, v.y, v.z}); }
+
+}  // namespace
+
+PhysicsWorld* physics_world() { return g_world; }
+
+PhysicsWorld::PhysicsWorld() {
+  config_ = std::make_unique<btDefaultCollisionConfiguration>();
+  dispatcher_ = std::make_unique<Dispatcher>(config_.get());
+  broadphase_ = std::make_unique<btDbvtBroadphase>();
+  solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+  world_ =
+      std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
+  filter_ = std::make_unique<Filter>();
+  world_->getPairCache()->setOverlapFilterCallback(filter_.get());
+  world_->setGravity(bt(Physics::gravity()));
+  g_world = this;
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  for (Collider* c : std::vector<Collider*>(colliders_)) remove(*c);
+  for (Rigidbody* b : std::vector<Rigidbody*>(bodies_)) remove(*b);
+  g_world = nullptr;
+}
+
+void PhysicsWorld::set_gravity(const Vec3& g) { world_->setGravity(bt(g)); }
+
+// ---- registration ----
+
+void PhysicsWorld::add(Collider& c) {
+  auto& s = *c.state_;
+  if (s.registered) return;
+  s.registered = true;
+  s.character = dynamic_cast<CharacterController*>(&c) != nullptr;
+  s.seen_structure = 0;
+  colliders_.push_back(&c);
+  ++structure_;
+}
+
+void PhysicsWorld::detach(Collider& c) {
+  auto& s = *c.state_;
+  if (s.body && s.in_compound) s.body->state_->dirty = true;
+  s.body = nullptr;
+  s.in_compound = false;
+  if (s.object) {
+    world_->removeCollisionObject(s.object);
+    delete s.object;
+    s.object = nullptr;
+  }
+}
+
+void PhysicsWorld::remove(Collider& c) {
+  auto& s = *c.state_;
+  if (!s.registered) return;
+  forget(c);
+  if (s.in_compound && s.body && s.shape) {
+    // The compound is rebuilt at the next sync; until then it must not hold a deleted shape.
+    BodyState& bs = *s.body->state_;
+    if (bs.compound) bs.compound->removeChildShape(s.shape);
+    std::erase(bs.children, &c);
+  }
+  detach(c);
+  delete s.shape;
+  s.shape = nullptr;
+  delete s.mesh_array;
+  s.mesh_array = nullptr;
+  s.key = {};
+  s.registered = false;
+  std::erase(colliders_, &c);
+  ++structure_;
+}
+
+void PhysicsWorld::add(Rigidbody& b) {
+  BodyState& s = body_state(b);
+  if (std::find(bodies_.begin(), bodies_.end(), &b) != bodies_.end()) return;
+  s.dirty = true;
+  bodies_.push_back(&b);
+  ++structure_;
+}
+
+BodyState& PhysicsWorld::body_state(Rigidbody& b) {
+  BodyState& s = *b.state_;
+  if (!s.rb) {
+    s.compound = new btCompoundShape(true);
+    btRigidBody::btRigidBodyConstructionInfo info(b.mass, nullptr, s.compound);
+    s.rb = new btRigidBody(info);
+    s.rb->setUserPointer(&b);
+    s.rb->setUserIndex(kBodyTag);
+    s.rb->setSleepingThresholds(0.1f, 0.1f);
+    s.position = s.prev_position = b.object().position() + b.object().rotation() * s.com;
+    s.rotation = s.prev_rotation = b.object().rotation();
+    s.rb->setWorldTransform(bt(s.position, s.rotation));
+    s.rb->setInterpolationWorldTransform(s.rb->getWorldTransform());
+    s.written_version = b.object().transform_version();
+  }
+  return s;
+}
+
+void PhysicsWorld::remove(Rigidbody& b) {
+  BodyState& s = *b.state_;
+  auto it = std::find(bodies_.begin(), bodies_.end(), &b);
+  if (it == bodies_.end()) return;
+  bodies_.erase(it);
+  for (Joint* j : joints_)
+    if (j->uses(b)) j->release();
+  for (Collider* c : colliders_)
+    if (c->state_->body == &b) detach(*c);
+  if (s.in_world) world_->removeRigidBody(s.rb);
+  s.in_world = false;
+  while (s.compound->getNumChildShapes() > 0) s.compound->removeChildShapeByIndex(0);
+  s.children.clear();
+  delete s.rb;
+  delete s.compound;
+  s.rb = nullptr;
+  s.compound = nullptr;
+  ++structure_;
+}
+
+void PhysicsWorld::remove(Joint& j) {
+  j.release();
+  std::erase(joints_, &j);
+}
+
+void PhysicsWorld::remove(WheelCollider& w) { std::erase(wheels_, &w); }
+
+void PhysicsWorld::forget(Collider& c) {
+  for (auto it = touching_.begin(); it != touching_.end();)
+    it = (it->first.first == &c || it->first.second == &c) ? touching_.erase(it) : std::next(it);
+}
+
+Collider* PhysicsWorld::collider_of(const btCollisionObject* object, const btCollisionShape* shape, int child) {
+  if (shape && shape->getUserPointer()) return static_cast<Collider*>(shape->getUserPointer());
+  if (object->getUserIndex() == kColliderTag) return static_cast<Collider*>(object->getUserPointer());
+  if (object->getUserIndex() != kBodyTag) return nullptr;
+  auto* compound = static_cast<const btCompoundShape*>(object->getCollisionShape());
+  if (compound->getNumChildShapes() == 0) return nullptr;
+  if (child < 0 || child >= compound->getNumChildShapes()) child = 0;
+  return static_cast<Collider*>(compound->getChildShape(child)->getUserPointer());
+}
+
+Rigidbody* PhysicsWorld::body_of(const btCollisionObject* object) {
+  if (object->getUserIndex() == kBodyTag) return static_cast<Rigidbody*>(object->getUserPointer());
+  if (object->getUserIndex() == kColliderTag)
+    return static_cast<Collider*>(object->getUserPointer())->attached_rigidbody();
+  return nullptr;
+}
+
+// ---- shapes ----
+
+namespace {
+
+ShapeKey key_of(const Collider& c, const Vec3& scale, bool in_body) {
+  ShapeKey k;
+  auto put = [&](std::initializer_list<float> values) {
+    int i = 0;
+    for (float v : values) k.v[i++] = v;
+  };
+  if (auto* b = dynamic_cast<const BoxCollider*>(&c)) {
+    k.kind = 0;
+    Vec3 half = glm::abs(b->size * scale) * 0.5f;
+    Vec3 off = b->center * scale;
+    put({half.x, half.y, half.z, off.x, off.y, off.z});
+  } else if (auto* s = dynamic_cast<const SphereCollider*>(&c)) {
+    k.kind = 1;
+    Vec3 off = s->center * scale;
+    put({std::abs(s->radius) * max3(scale), off.x, off.y, off.z});
+  } else if (auto* p = dynamic_cast<const CapsuleCollider*>(&c)) {
+    k.kind = 2;
+    int axis = std::clamp(p->direction, 0, 2);
+    float side = std::max(scale[(axis + 1) % 3], scale[(axis + 2) % 3]);
+    Vec3 off = p->center * scale;
+    put({std::abs(p->radius) * side, std::abs(p->height) * scale[axis], float(axis), off.x, off.y, off.z});
+  } else if (auto* m = dynamic_cast<const MeshCollider*>(&c)) {
+    k.kind = (m->convex || in_body) ? 4 : 3;
+    k.mesh = m->mesh.get();
+    k.mesh_version = m->mesh ? m->mesh->version : 0;
+    put({scale.x, scale.y, scale.z});
+  } else if (auto* cc = dynamic_cast<const CharacterController*>(&c)) {
+    k.kind = 5;
+    put({cc->radius, cc->height, cc->center.x, cc->center.y, cc->center.z});
+  }
+  return k;
+}
+
+Vec3 offset_of(const ShapeKey& k) {
+  switch (k.kind) {
+    case 0: return {k.v[3], k.v[4], k.v[5]};
+    case 1: return {k.v[1], k.v[2], k.v[3]};
+    case 2: return {k.v[3], k.v[4], k.v[5]};
+    case 5: return {k.v[2], k.v[3], k.v[4]};
+    default: return Vec3(0);
+  }
+}
+
+btCollisionShape* capsule_shape(float radius, float height, int axis) {
+  radius = std::max(radius, 1e-3f);
+  float cylinder = std::max(0.0f, height - 2 * radius);
+  if (axis == 0) return new btCapsuleShapeX(radius, cylinder);
+  if (axis == 2) return new btCapsuleShapeZ(radius, cylinder);
+  return new btCapsuleShape(radius, cylinder);
+}
+
+}  // namespace
+
+bool PhysicsWorld::ensure_shape(Collider& c) {
+  auto& s = *c.state_;
+  bool in_body = s.body && !c.is_trigger;
+  ShapeKey k = key_of(c, abs_scale(c.object()), in_body);
+  if (s.shape && k == s.key) return false;
+  if (s.shape) {
+    if (s.in_compound && s.body) {
+      s.body->state_->compound->removeChildShape(s.shape);
+      s.body->state_->dirty = true;
+    }
+    if (s.object) s.object->setCollisionShape(nullptr);
+    delete s.shape;
+    s.shape = nullptr;
+  }
+  delete s.mesh_array;
+  s.mesh_array = nullptr;
+  s.key = k;
+  s.offset = offset_of(k);
+  switch (k.kind) {
+    case 0:
+      s.shape = new btBoxShape(btVector3(std::max(k.v[0], 1e-3f), std::max(k.v[1], 1e-3f), std::max(k.v[2], 1e-3f)));
+      break;
+    case 1: s.shape = new btSphereShape(std::max(k.v[0], 1e-3f)); break;
+    case 2: s.shape = capsule_shape(k.v[0], k.v[1], int(k.v[2])); break;
+    case 5: s.shape = capsule_shape(k.v[0], k.v[1], 1); break;
+    case 3:
+    case 4: {
+      auto& mc = static_cast<MeshCollider&>(c);
+      Vec3 scale{k.v[0], k.v[1], k.v[2]};
+      s.mesh_vertices.clear();
+      s.mesh_indices.clear();
+      if (mc.mesh)
+        for (const Vec3& p : mc.mesh->positions) {
+          Vec3 q = p * scale;
+          s.mesh_vertices.insert(s.mesh_vertices.end(), {q.x, q.y, q.z});
+        }
+      if (mc.mesh)
+        for (const auto& sub : mc.mesh->submeshes)
+          for (uint32_t i : sub) s.mesh_indices.push_back(int(i));
+      if (k.kind == 4 || s.mesh_indices.size() < 3) {
+        auto* hull = new btConvexHullShape();
+        for (size_t i = 0; i + 2 < s.mesh_vertices.size(); i += 3)
+          hull->addPoint(btVector3(s.mesh_vertices[i], s.mesh_vertices[i + 1], s.mesh_vertices[i + 2]), false);
+        if (s.mesh_vertices.empty()) hull->addPoint(btVector3(0, 0, 0), false);
+        hull->recalcLocalAabb();
+        hull->setMargin(0.01f);
+        s.shape = hull;
+      } else {
+        s.mesh_array = new btTriangleIndexVertexArray(int(s.mesh_indices.size() / 3), s.mesh_indices.data(),
+                                                      int(3 * sizeof(int)), int(s.mesh_vertices.size() / 3),
+                                                      s.mesh_vertices.data(), int(3 * sizeof(float)));
+        s.shape = new btBvhTriangleMeshShape(s.mesh_array, true);
+      }
+      break;
+    }
+    default: s.shape = new btSphereShape(1e-3f); break;
+  }
+  s.shape->setUserPointer(&c);
+  if (s.object) {
+    s.object->setCollisionShape(s.shape);
+    if (s.object->getBroadphaseHandle()) world_->updateSingleAabb(s.object);
+  }
+  if (s.in_compound && s.body) s.body->state_->dirty = true;
+  return true;
+}
+
+// ---- sync ----
+
+void PhysicsWorld::sync() {
+  synced_structure_ = structure_;
+  for (Rigidbody* b : bodies_) sync_body(*b);
+  for (Collider* c : std::vector<Collider*>(colliders_)) sync_collider(*c);
+  for (Rigidbody* b : bodies_)
+    if (b->state_->dirty) rebuild(*b);
+}
+
+void PhysicsWorld::sync_collider(Collider& c) {
+  auto& s = *c.state_;
+  Object& o = c.object();
+  uint64_t version = o.transform_version();
+  bool moved = version != s.seen_version;
+  Rigidbody* body = s.body;
+  if (moved || s.seen_structure != structure_) {
+    body = c.attached_rigidbody();
+    s.seen_structure = structure_;
+  }
+  bool want_compound = body && !c.is_trigger && !s.character;
+  if (body != s.body || want_compound != s.in_compound) {
+    detach(c);
+    s.body = body;
+    s.in_compound = want_compound;
+    if (want_compound) body->state_->dirty = true;
+    moved = true;
+  }
+  if (!s.in_compound && s.body && s.body->is_kinematic != s.body->state_->built_kinematic) s.body->state_->dirty = true;
+  if (ensure_shape(c)) moved = true;
+  if (s.in_compound) {
+    if (moved) {
+      Object& bo = s.body->object();
+      Quat inv = glm::inverse(bo.rotation());
+      Vec3 rel_p = inv * (o.position() + o.rotation() * s.offset - bo.position());
+      Quat rel_r = inv * o.rotation();
+      if (distance(rel_p, s.rel_position) > 1e-5f || angle_between(rel_r, s.rel_rotation) > 1e-3f) {
+        s.rel_position = rel_p;
+        s.rel_rotation = rel_r;
+        s.body->state_->dirty = true;
+      }
+    }
+  } else {
+    if (!s.object) {
+      s.object = new btCollisionObject();
+      s.object->setCollisionShape(s.shape);
+      s.object->setUserPointer(&c);
+      s.object->setUserIndex(kColliderTag);
+      int flags = 0;
+      bool moving = s.body || s.character;
+      flags |= moving ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+      if (c.is_trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+      s.object->setCollisionFlags(flags);
+      if (moving || c.is_trigger) s.object->setActivationState(DISABLE_DEACTIVATION);
+      place_own_object(c);
+      world_->addCollisionObject(s.object, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    } else if (moved) {
+      place_own_object(c);
+    }
+    bool trigger_flag = (s.object->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
+    if (trigger_flag != c.is_trigger) detach(c);  // rebuilt next sync with the right flags
+    if (s.object) {
+      s.object->setFriction(c.material.friction);
+      s.object->setRestitution(c.material.bounciness);
+    }
+  }
+  s.seen_version = version;
+}
+
+void PhysicsWorld::place_own_object(Collider& c) {
+  auto& s = *c.state_;
+  Object& o = c.object();
+  // The character's capsule stays upright whatever its object's tilt.
+  Quat rotation = s.character ? Quat(1, 0, 0, 0) : o.rotation();
+  s.object->setWorldTransform(bt(o.position() + o.rotation() * s.offset, rotation));
+  s.object->setInterpolationWorldTransform(s.object->getWorldTransform());
+  if (s.object->getBroadphaseHandle()) world_->updateSingleAabb(s.object);
+}
+
+void PhysicsWorld::moved(Collider& c) {
+  if (!c.state_->object) return;
+  place_own_object(c);
+  c.state_->seen_version = c.object().transform_version();
+}
+
+void PhysicsWorld::sync_body(Rigidbody& b) {
+  BodyState& s = *b.state_;
+  bool ccd = b.collision_detection != CollisionDetection::Discrete;
+  if (b.mass != s.built_mass || b.is_kinematic != s.built_kinematic || ccd != s.built_ccd) s.dirty = true;
+  if (b.constraints != s.built_constraints) {
+    auto axis = [&](uint32_t bit) { return (b.constraints & bit) ? 0.0f : 1.0f; };
+    s.rb->setLinearFactor(btVector3(axis(freeze::kPositionX), axis(freeze::kPositionY), axis(freeze::kPositionZ)));
+    s.rb->setAngularFactor(btVector3(axis(freeze::kRotationX), axis(freeze::kRotationY), axis(freeze::kRotationZ)));
+    s.built_constraints = b.constraints;
+  }
+  Object& o = b.object();
+  if (o.transform_version() != s.written_version) {
+    // Moved by code: the body follows its object.
+    s.position = o.position() + o.rotation() * s.com;
+    s.rotation = o.rotation();
+    s.prev_position = s.position;
+    s.prev_rotation = s.rotation;
+    s.rb->setWorldTransform(bt(s.position, s.rotation));
+    if (!b.is_kinematic) s.rb->setInterpolationWorldTransform(s.rb->getWorldTransform());
+    if (s.in_world) world_->updateSingleAabb(s.rb);
+    s.rb->activate(true);
+    s.written_version = o.transform_version();
+  }
+}
+
+void PhysicsWorld::rebuild(Rigidbody& b) {
+  BodyState& s = *b.state_;
+  if (s.in_world) world_->removeRigidBody(s.rb);
+  s.in_world = false;
+  while (s.compound->getNumChildShapes() > 0) s.compound->removeChildShapeByIndex(0);
+  s.children.clear();
+  for (Collider* c : colliders_)
+    if (c->state_->in_compound && c->state_->body == &b && c->state_->shape) s.children.push_back(c);
+
+  // Mass spreads over the children by the volume of their boxes.
+  std::vector<float> share;
+  float total = 0;
+  for (Collider* c : s.children) {
+    btVector3 lo, hi;
+    c->state_->shape->getAabb(btTransform::getIdentity(), lo, hi);
+    btVector3 e = hi - lo;
+    share.push_back(std::max(1e-6f, float(e.x() * e.y() * e.z())));
+    total += share.back();
+  }
+  float mass = std::max(b.mass, 1e-4f);
+  if (!s.com_set) {
+    Vec3 com(0);
+    for (size_t i = 0; i < s.children.size(); ++i) com += s.children[i]->state_->rel_position * (share[i] / total);
+    s.com = com;
+  }
+  Mat3 tensor(0);
+  for (size_t i = 0; i < s.children.size(); ++i) {
+    auto& cs = *s.children[i]->state_;
+    float m = mass * share[i] / total;
+    btVector3 local;
+    cs.shape->calculateLocalInertia(m, local);
+    Mat3 r = glm::mat3_cast(cs.rel_rotation);
+    Mat3 own = r * Mat3(Vec3(local.x(), 0, 0), Vec3(0, local.y(), 0), Vec3(0, 0, local.z())) * glm::transpose(r);
+    Vec3 d = cs.rel_position - s.com;
+    tensor += own + m * (glm::dot(d, d) * Mat3(1) - glm::outerProduct(d, d));
+    s.compound->addChildShape(bt(d, cs.rel_rotation), cs.shape);
+  }
+  if (!s.inertia_set) s.inertia = s.children.empty() ? Vec3(mass) : Vec3(tensor[0][0], tensor[1][1], tensor[2][2]);
+
+  int flags = s.rb->getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
+  if (b.is_kinematic) {
+    flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    s.rb->setMassProps(0, btVector3(0, 0, 0));
+    s.rb->setActivationState(DISABLE_DEACTIVATION);
+  } else {
+    s.rb->setMassProps(mass, bt(s.inertia));
+    if (s.rb->getActivationState() == DISABLE_DEACTIVATION) s.rb->forceActivationState(ACTIVE_TAG);
+  }
+  s.rb->setCollisionFlags(flags);
+  s.rb->updateInertiaTensor();
+  s.compound->recalculateLocalAabb();
+  s.rb->setCollisionShape(s.compound);
+
+  Object& o = b.object();
+  s.position = o.position() + o.rotation() * s.com;
+  s.rotation = o.rotation();
+  s.rb->setWorldTransform(bt(s.position, s.rotation));
+  s.rb->setInterpolationWorldTransform(s.rb->getWorldTransform());
+
+  bool ccd = b.collision_detection != CollisionDetection::Discrete;
+  s.ccd_radius = 0;
+  if (ccd && !s.children.empty()) {
+    btVector3 lo, hi;
+    s.compound->getAabb(btTransform::getIdentity(), lo, hi);
+    btVector3 e = hi - lo;
+    s.ccd_radius = float(std::min({e.x(), e.y(), e.z()})) * 0.4f;
+  }
+  if (!s.children.empty()) {
+    world_->addRigidBody(s.rb, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    s.in_world = true;
+  }
+  for (WheelCollider* w : wheels_)
+    if (w->body() == &b) s.rb->setActivationState(DISABLE_DEACTIVATION);
+  s.built_mass = b.mass;
+  s.built_kinematic = b.is_kinematic;
+  s.built_ccd = ccd;
+  s.dirty = false;
+  ++s.serial;
+}
+
+// ---- the step ----
+
+void PhysicsWorld::step(float dt) {
+  time_step_ = dt;
+  sync();
+  pre_step(dt);
+  world_->stepSimulation(dt, 0, dt);
+  post_step();
+  deliver(gather_touches());
+}
+
+void PhysicsWorld::pre_step(float dt) {
+  Vec3 g = Physics::gravity();
+  for (Rigidbody* b : bodies_) {
+    BodyState& s = *b->state_;
+    if (!s.in_world) continue;
+    if (b->is_kinematic) {
+      if (s.has_target_position || s.has_target_rotation) {
+        Vec3 p = s.has_target_position ? s.target_position : s.position;
+        Quat r = s.has_target_rotation ? s.target_rotation : s.rotation;
+        s.rb->setWorldTransform(bt(p, r));
+        s.has_target_position = s.has_target_rotation = false;
+        s.targeted = true;
+      }
+      continue;
+    }
+    s.rb->setGravity(b->use_gravity ? bt(g) : btVector3(0, 0, 0));
+    if (!s.rb->isActive()) continue;
+    float lin = std::max(0.0f, 1.0f - b->drag * dt), ang = std::max(0.0f, 1.0f - b->angular_drag * dt);
+    s.rb->setLinearVelocity(s.rb->getLinearVelocity() * lin);
+    s.rb->setAngularVelocity(s.rb->getAngularVelocity() * ang);
+  }
+  for (Joint* j : std::vector<Joint*>(joints_)) j->step(dt);
+  WheelCollider::simulate_all(wheels_, dt);
+  for (Rigidbody* b : bodies_) {
+    BodyState& s = *b->state_;
+    s.pre_velocity = vec(s.rb->getLinearVelocity());
+    s.pre_angular = vec(s.rb->getAngularVelocity());
+    s.pre_center = vec(s.rb->getCenterOfMassPosition());
+  }
+}
+
+namespace {
+
+/// The first solid thing a fast body's centre swept into during the step.
+class FastSweep final : public btCollisionWorld::ClosestConvexResultCallback {
+ public:
+  FastSweep(const btCollisionObject* me, const btVector3& from, const btVector3& to)
+      : ClosestConvexResultCallback(from, to), me_(me) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    return other != me_ && other->hasContactResponse() && pair_allowed(me_, other);
+  }
+
+ private:
+  const btCollisionObject* me_;
+};
+
+}  // namespace
+
+void PhysicsWorld::stop_fast_body(Rigidbody& b) {
+  // Bullet's own continuous detection skips compound shapes, which every body here is: sweep a sphere of the
+  // body's thinnest size from where its centre was to where it is, and stop it at the first wall.
+  BodyState& s = *b.state_;
+  btVector3 from = bt(s.pre_center), to = s.rb->getCenterOfMassPosition();
+  if ((to - from).length() < s.ccd_radius) return;
+  btSphereShape probe(s.ccd_radius);
+  FastSweep cb(s.rb, from, to);
+  world_->convexSweepTest(&probe, btTransform(btQuaternion::getIdentity(), from),
+                          btTransform(btQuaternion::getIdentity(), to), cb);
+  if (!cb.hasHit()) return;
+  btTransform t = s.rb->getWorldTransform();
+  t.setOrigin(from.lerp(to, cb.m_closestHitFraction) + cb.m_hitNormalWorld * 1e-3f);
+  s.rb->setWorldTransform(t);
+  btVector3 v = s.rb->getLinearVelocity();
+  btScalar into = v.dot(cb.m_hitNormalWorld);
+  if (into < 0) s.rb->setLinearVelocity(v - cb.m_hitNormalWorld * into);
+}
+
+void PhysicsWorld::post_step() {
+  for (Rigidbody* b : bodies_) {
+    BodyState& s = *b->state_;
+    if (!s.in_world) continue;
+    if (s.ccd_radius > 0 && !b->is_kinematic) stop_fast_body(*b);
+    btVector3 w = s.rb->getAngularVelocity();
+    if (float len = float(w.length()); len > b->max_angular_velocity && len > 0)
+      s.rb->setAngularVelocity(w * (b->max_angular_velocity / len));
+    const btTransform& t = s.rb->getWorldTransform();
+    s.prev_position = s.position;
+    s.prev_rotation = s.rotation;
+    s.position = vec(t.getOrigin());
+    s.rotation = quat(t.getRotation());
+  }
+  // A kinematic body that was not sent anywhere stays with its object (which may ride on a moving parent).
+  pose_bodies(false, [](Rigidbody& b, Vec3& p, Quat& r) {
+    BodyState& s = *b.state_;
+    if (b.is_kinematic && !s.targeted) return false;
+    p = s.position;
+    r = s.rotation;
+    return true;
+  });
+  for (Rigidbody* b : bodies_) b->state_->targeted = false;
+  follow_bodies();
+  for (Joint* j : std::vector<Joint*>(joints_)) j->check_break();
+}
+
+void PhysicsWorld::pose_bodies(bool only_untouched, const std::function<bool(Rigidbody&, Vec3&, Quat&)>& pose) {
+  // Parents first, since placing a parent carries its children along; versions are read once all are placed, so
+  // that a parent's move does not read as code moving its child.
+  struct Entry {
+    int depth;
+    Rigidbody* body;
+    bool write;
+  };
+  std::vector<Entry> order;
+  for (Rigidbody* b : bodies_) {
+    BodyState& s = *b->state_;
+    if (!s.in_world) continue;
+    if (only_untouched && b->object().transform_version() != s.written_version) continue;  // moved by code
+    int depth = 0;
+    for (Object* o = b->object().parent(); o; o = o->parent()) ++depth;
+    order.push_back({depth, b, false});
+  }
+  std::stable_sort(order.begin(), order.end(), [](auto& x, auto& y) { return x.depth < y.depth; });
+  for (Entry& e : order) {
+    Vec3 p;
+    Quat r;
+    if (!pose(*e.body, p, r)) continue;
+    e.write = true;
+    e.body->object().set_position_and_rotation(p - r * e.body->state_->com, r);
+  }
+  for (Entry& e : order)
+    if (e.write) e.body->state_->written_version = e.body->object().transform_version();
+}
+
+void PhysicsWorld::follow_bodies() {
+  for (Collider* c : colliders_) {
+    auto& s = *c->state_;
+    if (s.object && s.body) {
+      place_own_object(*c);
+      s.seen_version = c->object().transform_version();
+    } else if (s.in_compound) {
+      s.seen_version = c->object().transform_version();
+    }
+  }
+}
+
+void PhysicsWorld::draw_poses(float alpha) {
+  pose_bodies(true, [&](Rigidbody& b, Vec3& p, Quat& r) {
+    BodyState& s = *b.state_;
+    if (b.is_kinematic || b.interpolation == Interpolation::None) return false;
+    if (b.interpolation == Interpolation::Interpolate) {
+      // Drawn one step behind, between the last two simulated poses.
+      p = lerp(s.prev_position, s.position, alpha);
+      r = slerp(s.prev_rotation, s.rotation, alpha);
+    } else {
+      p = s.position + vec(s.rb->getLinearVelocity()) * (alpha * time_step_);
+      r = s.rotation;
+    }
+    return true;
+  });
+}
+
+void PhysicsWorld::restore_poses() {
+  pose_bodies(true, [](Rigidbody& b, Vec3& p, Quat& r) {
+    if (b.is_kinematic || b.interpolation == Interpolation::None) return false;
+    p = b.state_->position;
+    r = b.state_->rotation;
+    return true;
+  });
+}
+
+// ---- touches and callbacks ----
+
+std::map<PhysicsWorld::PairKey, PhysicsWorld::Touch> PhysicsWorld::gather_touches() {
+  std::map<PairKey, Touch> now;
+  int n = dispatcher_->getNumManifolds();
+  for (int i = 0; i < n; ++i) {
+    btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+    const btCollisionObject* oa = m->getBody0();
+    const btCollisionObject* ob = m->getBody1();
+    bool trigger = !oa->hasContactResponse() || !ob->hasContactResponse();
+    for (int j = 0; j < m->getNumContacts(); ++j) {
+      const btManifoldPoint& cp = m->getContactPoint(j);
+      if (cp.getDistance() > (trigger ? kTriggerDistance : kTouchDistance)) continue;
+      Collider* ca = collider_of(oa, nullptr, cp.m_index0);
+      Collider* cb = collider_of(ob, nullptr, cp.m_index1);
+      if (!ca || !cb || ca == cb) continue;
+      Vec3 normal = vec(cp.m_normalWorldOnB);  // from b towards a
+      Vec3 point = vec(cp.getPositionWorldOnB());
+      if (cb < ca) {
+        std::swap(ca, cb);
+        normal = -normal;
+      }
+      Touch& t = now[{ca, cb}];
+      if (!t.a) {
+        t.a = ca;
+        t.b = cb;
+        t.trigger = ca->is_trigger || cb->is_trigger;
+        Rigidbody* ra = ca->attached_rigidbody();
+        Rigidbody* rb = cb->attached_rigidbody();
+        // Measured with the velocities from before the step, so that a landing reports its approach.
+        auto before = [&](Rigidbody* r) {
+          if (!r) return Vec3(0);
+          const BodyState& s = *r->state_;
+          return s.pre_velocity + cross(s.pre_angular, point - s.pre_center);
+        };
+        t.relative_velocity = before(ra) - before(rb);
+      }
+      t.contacts.push_back({point, normal, float(cp.getDistance())});
+      t.impulse += normal * float(cp.getAppliedImpulse());
+    }
+  }
+  return now;
+}
+
+namespace {
+
+std::vector<Ref<Component>> listeners(Collider& c) {
+  std::vector<Ref<Component>> out;
+  for (auto& comp : c.object().components()) out.emplace_back(comp.get());
+  if (Rigidbody* b = c.attached_rigidbody(); b && &b->object() != &c.object())
+    for (auto& comp : b->object().components()) out.emplace_back(comp.get());
+  return out;
+}
+
+Collision collision_for(Collider& self, Collider& other, const std::vector<ContactPoint>& contacts, Vec3 impulse,
+                        Vec3 relative, bool flip) {
+  Collision col;
+  col.collider = &other;
+  col.rigidbody = other.attached_rigidbody();
+  col.this_collider = &self;
+  col.contacts = contacts;
+  if (flip)
+    for (auto& p : col.contacts) p.normal = -p.normal;
+  col.impulse = flip ? -impulse : impulse;
+  col.relative_velocity = flip ? relative : -relative;
+  return col;
+}
+
+enum class Phase { Enter, Stay, Exit };
+
+}  // namespace
+
+void PhysicsWorld::deliver(const std::map<PairKey, Touch>& now) {
+  struct Event {
+    Phase phase;
+    Touch touch;
+  };
+  std::vector<Event> events;
+  for (auto& [key, t] : touching_)
+    if (!now.count(key)) events.push_back({Phase::Exit, t});
+  for (auto& [key, t] : now) events.push_back({touching_.count(key) ? Phase::Stay : Phase::Enter, t});
+  touching_ = now;
+
+  auto live = [](const Ref<Collider>& c) { return c && c->active_and_enabled(); };
+  for (Event& e : events) {
+    Touch& t = e.touch;
+    for (int side = 0; side < 2; ++side) {
+      Ref<Collider> self = side == 0 ? t.a : t.b;
+      Ref<Collider> other = side == 0 ? t.b : t.a;
+      if (!live(self) || !live(other)) break;
+      std::optional<Collision> col;
+      if (!t.trigger) col = collision_for(*self, *other, t.contacts, t.impulse, t.relative_velocity, side == 1);
+      for (Ref<Component>& c : listeners(*self)) {
+        if (!c || !c->active_and_enabled() || !live(self) || !live(other)) continue;
+        if (t.trigger) {
+          if (e.phase == Phase::Enter) Hooks::trigger_enter(*c, *other);
+          if (e.phase == Phase::Stay) Hooks::trigger_stay(*c, *other);
+          if (e.phase == Phase::Exit) Hooks::trigger_exit(*c, *other);
+        } else {
+          if (e.phase == Phase::Enter) Hooks::collision_enter(*c, *col);
+          if (e.phase == Phase::Stay) Hooks::collision_stay(*c, *col);
+          if (e.phase == Phase::Exit) Hooks::collision_exit(*c, *col);
+        }
+      }
+    }
+  }
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,247 @@
+// Bodies falling, resting, pushed and held; compounds that still name their single colliders.
+
+#include "engine/physics/joints.h"
+#include "physics_fixture.h"
+
+using namespace physics_test;
+
+TEST_F(PhysicsTest, BodyFallsUnderGravityAndComesToRestOnTheGround) {
+  ground(0);
+  Rigidbody& crate = box_body({0, 3, 0});
+  frames(12);  // 0.2 s of free fall: y = 3 - ½·9.81·0.2² ≈ 2.80
+  EXPECT_NEAR(crate.object().position().y, 3 - 0.5f * 9.81f * 0.2f * 0.2f, 0.03f);
+  seconds(3);
+  EXPECT_NEAR(crate.object().position().y, 0.5f, 0.03f) << "a 1 m box rests with its centre 0.5 m up";
+  EXPECT_LT(length(crate.velocity()), 0.05f);
+  EXPECT_TRUE(crate.is_sleeping()) << "a body at rest sleeps";
+  crate.add_force({0, 300, 0}, ForceMode::Impulse);
+  EXPECT_FALSE(crate.is_sleeping()) << "and a push wakes it";
+  frames(6);
+  EXPECT_GT(crate.object().position().y, 1.0f);
+}
+
+TEST_F(PhysicsTest, VelocitySetWhileTheSceneIsBuiltIsKept) {
+  Physics::set_gravity({0, 0, 0});
+  Rigidbody* b = nullptr;
+  {
+    BuildScope build;
+    b = &box_body({0, 0, 0});
+    b->set_velocity({2, 0, 0});
+  }
+  frames(30);
+  EXPECT_NEAR(b->object().position().x, 1.0f, 0.05f);
+}
+
+TEST_F(PhysicsTest, ConvexMeshBodyRestsOnItsHull) {
+  ground(0);
+  auto mesh = std::make_shared<Mesh>();
+  // A wedge: a 1 m square base and a ridge 0.5 m up.
+  mesh->positions = {{-0.5f, 0, -0.5f}, {0.5f, 0, -0.5f}, {0.5f, 0, 0.5f},
+                     {-0.5f, 0, 0.5f},  {0, 0.5f, -0.5f}, {0, 0.5f, 0.5f}};
+  mesh->submeshes = {{0, 1, 2, 0, 2, 3, 0, 4, 1, 3, 2, 5}};
+  mesh->recalculate_bounds();
+  Object& o = world().create("wedge");
+  o.set_position({0, 2, 0});
+  o.add<MeshCollider>().mesh = mesh;  // not marked convex: a body's mesh is its hull anyway
+  auto& rb = o.add<Rigidbody>();
+  seconds(3);
+  EXPECT_NEAR(o.position().y, 0, 0.03f) << "the flat base down";
+  EXPECT_LT(length(rb.velocity()), 0.05f);
+}
+
+TEST_F(PhysicsTest, KinematicBodyIgnoresGravityAndFollowsMovePosition) {
+  Rigidbody& lift = box_body({0, 1, 0});
+  lift.is_kinematic = true;
+  frames(30);
+  EXPECT_NEAR(lift.object().position().y, 1.0f, 1e-4f);
+  lift.move_position({2, 1, 0});
+  frames(2);
+  EXPECT_NEAR(lift.object().position().x, 2.0f, 1e-4f);
+}
+
+TEST_F(PhysicsTest, BodyMovedByCodeIsSimulatedFromItsNewPlace) {
+  ground(0);
+  Rigidbody& crate = box_body({0, 0.5f, 0});
+  seconds(1);
+  crate.object().set_position({5, 4, 0});
+  frames(1);
+  EXPECT_NEAR(crate.object().position().x, 5.0f, 1e-3f);
+  EXPECT_GT(crate.object().position().y, 3.5f);
+  seconds(3);
+  EXPECT_NEAR(crate.object().position().y, 0.5f, 0.03f);
+}
+
+TEST_F(PhysicsTest, ForceModesChangeVelocityByTheirRule) {
+  Physics::set_gravity({0, 0, 0});
+  struct Case {
+    ForceMode mode;
+    float expected;  // m/s after one call of 10 units on a 2 kg body, over one 0.02 s step
+  } cases[] = {{ForceMode::Force, 10 / 2.0f * 0.02f},
+               {ForceMode::Acceleration, 10 * 0.02f},
+               {ForceMode::Impulse, 10 / 2.0f},
+               {ForceMode::VelocityChange, 10.0f}};
+  for (const Case& c : cases) {
+    Rigidbody& b = box_body({0, 10, 0}, Vec3(1), 2);
+    b.angular_drag = 0;
+    frames(1);
+    b.add_force({10, 0, 0}, c.mode);
+    engine.step(0.02f);
+    EXPECT_NEAR(b.velocity().x, c.expected, c.expected * 0.02f) << int(c.mode);
+    world().destroy_now(b.object());
+  }
+}
+
+TEST_F(PhysicsTest, FrozenAxesStayPut) {
+  Rigidbody& b = box_body({0, 5, 0});
+  b.constraints = freeze::kPositionY | freeze::kRotation;
+  frames(30);
+  b.add_force({3, 0, 0}, ForceMode::VelocityChange);
+  b.add_torque({0, 5, 0}, ForceMode::VelocityChange);
+  frames(30);
+  EXPECT_NEAR(b.object().position().y, 5.0f, 1e-3f);
+  EXPECT_GT(b.object().position().x, 1.0f);
+  EXPECT_LT(angle_between(b.object().rotation(), Quat(1, 0, 0, 0)), 0.1f);
+}
+
+TEST_F(PhysicsTest, ExplosionPushesBodiesAwayAndSparesThoseOutOfReach) {
+  ground(0);
+  Rigidbody& east = box_body({2, 0.5f, 0});
+  Rigidbody& west = box_body({-2, 0.5f, 0});
+  Rigidbody& far = box_body({20, 0.5f, 0});
+  seconds(0.5f);
+  for (Rigidbody* b : {&east, &west, &far}) b->add_explosion_force(500, {0, 0.5f, 0}, 10, 0, ForceMode::Impulse);
+  frames(1);
+  EXPECT_GT(east.velocity().x, 1.0f);
+  EXPECT_LT(west.velocity().x, -1.0f);
+  EXPECT_NEAR(length(far.velocity()), 0.0f, 1e-3f);
+  // Nearer is harder: the push falls off with distance.
+  Rigidbody& near = box_body({0, 0.5f, 5});
+  seconds(0.5f);
+  near.add_explosion_force(500, {0, 0.5f, 0}, 10, 0, ForceMode::Impulse);
+  frames(1);
+  EXPECT_LT(near.velocity().z, east.velocity().x);
+}
+
+TEST_F(PhysicsTest, CompoundBodyFallsAsOneAndHitsNameTheSingleCollider) {
+  ground(0);
+  Object& cart = world().create("cart");
+  cart.set_position({0, 2, 0});
+  cart.add<Rigidbody>().mass = 10;
+  cart.add<BoxCollider>().size = {2, 0.5f, 1};
+  Object& mast = world().create("mast", &cart);
+  mast.set_local_position({0.8f, 0.75f, 0});
+  auto& mast_box = mast.add<BoxCollider>();
+  mast_box.size = {0.2f, 1.0f, 0.2f};
+  seconds(3);
+  EXPECT_NEAR(cart.position().y, 0.25f, 0.05f) << "the base rests on the ground";
+  EXPECT_NEAR(mast.position().y, 1.0f, 0.05f) << "the child moved with its body";
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::raycast({0.8f, 5, 0}, {0, -1, 0}, hit));
+  EXPECT_EQ(hit.collider, &mast_box);
+  EXPECT_EQ(hit.rigidbody, cart.get<Rigidbody>());
+  EXPECT_NEAR(hit.point.y, 1.5f, 0.05f);
+  EXPECT_EQ(mast_box.attached_rigidbody(), cart.get<Rigidbody>());
+}
+
+TEST_F(PhysicsTest, InterpolatedBodyIsDrawnBetweenItsLastTwoSteps) {
+  Physics::set_gravity({0, 0, 0});
+  Rigidbody& b = box_body({0, 0, 0});
+  b.interpolation = Interpolation::Interpolate;
+  b.drag = b.angular_drag = 0;
+  frames(1);
+  b.set_velocity({1, 0, 0});
+  // Frames of 1/60 s against steps of 1/50 s: the drawn x must never jump back and must rise evenly.
+  float last = b.object().position().x;
+  for (int i = 0; i < 30; ++i) {
+    frames(1);
+    float x = b.object().position().x;
+    EXPECT_GE(x, last - 1e-5f);
+    EXPECT_NEAR(x - last, 1.0f / 60.0f, 0.006f) << "frame " << i;
+    last = x;
+  }
+}
+
+TEST_F(PhysicsTest, HingeHoldsADoorThatSwingsOnlyAboutItsAxis) {
+  Object& door = world().create("door");
+  door.set_position({0, 2, 0});
+  door.add<BoxCollider>().size = {1, 2, 0.1f};
+  auto& rb = door.add<Rigidbody>();
+  rb.mass = 20;
+  auto& hinge = door.add<HingeJoint>();
+  hinge.anchor = {-0.5f, 0, 0};  // the left edge
+  hinge.axis = {0, 1, 0};
+  frames(2);
+  rb.add_force_at_position({0, 0, 200}, door.transform_point({0.5f, 0, 0}), ForceMode::Impulse);
+  seconds(1);
+  Vec3 edge = door.transform_point({-0.5f, 0, 0});
+  EXPECT_NEAR(distance(edge, Vec3(-0.5f, 2, 0)), 0.0f, 0.02f) << "the hinged edge stays where it was";
+  EXPECT_NEAR(door.position().y, 2.0f, 0.02f) << "gravity does not pull the door down";
+  EXPECT_GT(std::abs(hinge.angle()), 20.0f) << "the push swung it";
+}
+
+TEST_F(PhysicsTest, HingeLimitsAndMotor) {
+  Physics::set_gravity({0, 0, 0});
+  Object& arm = world().create("arm");
+  arm.set_position({0, 2, 0});
+  arm.add<BoxCollider>().size = {1, 0.2f, 0.2f};
+  arm.add<Rigidbody>().mass = 2;
+  auto& hinge = arm.add<HingeJoint>();
+  hinge.anchor = {-0.5f, 0, 0};
+  hinge.axis = {0, 1, 0};
+  hinge.use_motor = true;
+  hinge.motor = {90, 100};
+  hinge.use_limits = true;
+  hinge.limits = {-30, 45};
+  seconds(0.2f);
+  EXPECT_NEAR(std::abs(hinge.velocity()), 90, 10) << "the motor turns it at its speed";
+  seconds(2);
+  EXPECT_NEAR(hinge.angle(), 45, 3) << "until the limit";
+}
+
+TEST_F(PhysicsTest, HingeSpringSettlesAtItsTargetAngle) {
+  Physics::set_gravity({0, 0, 0});
+  Object& flap = world().create("flap");
+  flap.set_position({0, 2, 0});
+  flap.add<BoxCollider>().size = {1, 0.1f, 0.5f};
+  flap.add<Rigidbody>().mass = 2;
+  auto& hinge = flap.add<HingeJoint>();
+  hinge.anchor = {-0.5f, 0, 0};
+  hinge.axis = {0, 0, 1};
+  hinge.use_spring = true;
+  hinge.spring = {50, 5, 40};
+  seconds(4);
+  EXPECT_NEAR(hinge.angle(), 40, 2);
+  EXPECT_NEAR(hinge.velocity(), 0, 2);
+}
+
+TEST_F(PhysicsTest, JointBreaksBeyondItsBreakForce) {
+  Object& sign = world().create("sign");
+  sign.set_position({0, 3, 0});
+  sign.add<BoxCollider>().size = Vec3(0.5f);
+  sign.add<Rigidbody>().mass = 5;
+  auto& joint = sign.add<FixedJoint>();
+  joint.break_force = 500;  // holds 49 N of weight, not a 5000 N shove
+  seconds(1);
+  EXPECT_NEAR(sign.position().y, 3.0f, 0.02f);
+  Ref<FixedJoint> held(joint);
+  sign.get<Rigidbody>()->add_force({0, 0, 5000});
+  frames(3);
+  EXPECT_FALSE(held) << "a broken joint is destroyed";
+  seconds(0.5f);
+  EXPECT_LT(sign.position().y, 2.5f) << "and the sign falls";
+}
+
+TEST_F(PhysicsTest, ContinuousDetectionStopsAFastBodyAtAThinWall) {
+  Physics::set_gravity({0, 0, 0});
+  wall({0, 0, 10}, {4, 4, 0.1f});
+  Rigidbody& slow_check = box_body({0, 0, 0}, Vec3(0.1f), 0.1f, "discrete");
+  Rigidbody& shot = box_body({1, 0, 0}, Vec3(0.1f), 0.1f, "continuous");
+  shot.collision_detection = CollisionDetection::Continuous;
+  frames(1);
+  // 300 m/s: 6 m a step, so the wall lies between two steps' positions.
+  slow_check.set_velocity({0, 0, 300});
+  shot.set_velocity({0, 0, 300});
+  frames(3);
+  EXPECT_GT(slow_check.object().position().z, 10) << "without it the wall is skipped";
+  EXPECT_LT(shot.object().position().z, 10);
+}

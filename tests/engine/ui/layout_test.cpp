@@ -1,0 +1,104 @@
+// Anchors, the canvas scaler and layout groups on displays of different shapes.
+
+#include "engine/ui/layout.h"
+#include "ui_fixture.h"
+
+using namespace uitest;
+
+namespace {
+
+struct ScreenCase {
+  int width, height;
+  float scale;  // expected pixels per canvas unit for a 1280 × 720 reference matched half by width, half by height
+};
+
+class ScreenShapes : public UiTest, public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(ScreenShapes, AnchoredCornersStayInTheirCornersAndKeepTheirScaledSize) {
+  auto [w, h, scale] = GetParam();
+  screen(w, h);
+  Object& top_right = world().create("money", &root());
+  auto& r = top_right.add<ui::Rect>();
+  r.anchor_min = r.anchor_max = {1, 1};
+  r.pivot = {1, 1};
+  r.anchored_position = {-20, -20};
+  r.size_delta = {200, 60};
+  Object& bar = world().create("bar", &root());
+  auto& b = bar.add<ui::Rect>();
+  b.stretch({10, 0, 10, 0});
+  b.anchor_max.y = 0;
+  b.size_delta.y = 40;
+  b.pivot = {0.5f, 0};
+  frames();
+
+  EXPECT_NEAR(canvas->scale_factor(), scale, 1e-3f);
+  engine::Rect s = r.screen_rect();
+  EXPECT_NEAR(s.x + s.w, w - 20 * scale, 0.01f);
+  EXPECT_NEAR(s.y + s.h, h - 20 * scale, 0.01f);
+  EXPECT_NEAR(s.w, 200 * scale, 0.01f);
+  EXPECT_NEAR(s.h, 60 * scale, 0.01f);
+  engine::Rect sb = b.screen_rect();
+  EXPECT_NEAR(sb.x, 10 * scale, 0.01f);
+  EXPECT_NEAR(sb.w, w - 20 * scale, 0.01f) << "a stretched bar spans the whole width whatever the aspect";
+  EXPECT_NEAR(sb.y, 0, 0.01f);
+}
+
+// scale = 2^((log2(w/1280) + log2(h/720)) / 2) = sqrt(w/1280 · h/720)
+INSTANTIATE_TEST_SUITE_P(Displays, ScreenShapes,
+                         ::testing::Values(ScreenCase{1280, 720, 1.0f},
+                                           ScreenCase{1024, 768, 0.92376f},   // sqrt(0.8 · 1.06667)
+                                           ScreenCase{2560, 1080, 1.73205f},  // sqrt(2 · 1.5)
+                                           ScreenCase{3840, 2160, 3.0f}));
+
+TEST_F(UiTest, ScalerMatchingWidthOrHeightFollowsThatSide) {
+  screen(2560, 1080);
+  auto* scaler = root().get<ui::CanvasScaler>();
+  scaler->match = 0;
+  frames();
+  EXPECT_NEAR(canvas->scale_factor(), 2.0f, 1e-4f);
+  scaler->match = 1;
+  frames();
+  EXPECT_NEAR(canvas->scale_factor(), 1.5f, 1e-4f);
+}
+
+TEST_F(UiTest, VerticalGroupStacksRowsFromTheTopWithSpacingAndPadding) {
+  screen(1280, 720);
+  Object& list = element("list", root(), {100, 100, 300, 400});
+  auto& g = list.add<ui::LayoutGroup>(ui::LayoutKind::Vertical);
+  g.padding = {10, 10, 20, 0};
+  g.spacing = 5;
+  std::vector<ui::Rect*> rows;
+  for (int i = 0; i < 3; ++i) {
+    Object& row = element("row", list, {0, 0, 50, 50});
+    auto& le = row.add<ui::LayoutElement>();
+    le.preferred_height = 40;
+    rows.push_back(row.get<ui::Rect>());
+  }
+  frames();
+  // Top of the list at 500; padding 20; rows of 40 with 5 between.
+  for (int i = 0; i < 3; ++i) {
+    engine::Rect r = rows[i]->rect();
+    EXPECT_FLOAT_EQ(r.y + r.h, 480 - i * 45.0f) << "row " << i;
+    EXPECT_FLOAT_EQ(r.h, 40);
+    EXPECT_FLOAT_EQ(r.x, 110);
+    EXPECT_FLOAT_EQ(r.w, 280) << "rows take the width inside the padding";
+  }
+}
+
+TEST_F(UiTest, ContentSizeFitterGrowsAListWithItsRowsAndGridWrapsCells) {
+  Object& content = element("content", root(), {0, 0, 400, 10});
+  auto& g = content.add<ui::LayoutGroup>(ui::LayoutKind::Grid);
+  g.cell_size = {100, 50};
+  g.spacing = 10;
+  content.add<ui::ContentSizeFitter>();
+  std::vector<ui::Rect*> cells;
+  for (int i = 0; i < 7; ++i) cells.push_back(element("cell", content, {0, 0, 1, 1}).get<ui::Rect>());
+  frames(2);
+  // 400 wide holds 3 columns of 100 with 10 between (320 ≤ 400 < 430); 7 cells make 3 rows: 3·50 + 2·10.
+  EXPECT_FLOAT_EQ(content.get<ui::Rect>()->rect().h, 170);
+  EXPECT_FLOAT_EQ(cells[3]->rect().x, 0);
+  EXPECT_FLOAT_EQ(cells[4]->rect().x, 110);
+  EXPECT_FLOAT_EQ(cells[6]->rect().y, 0);
+}
+
+}  // namespace

@@ -1,0 +1,365 @@
+#include "orla-drive/driver.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include "content/boot.h"
+#include "engine/core/display.h"
+#include "engine/core/fault.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/render/render_module.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/scene/world.h"
+#include "engine/storage/settings.h"
+#include "orla-drive/json_path.h"
+#include "orla-drive/ui_probe.h"
+
+namespace drive {
+
+namespace {
+constexpr float kFrame = 1.0f / 60.0f;
+
+bool to_float(const std::string& s, float& out) {
+  char* end = nullptr;
+  out = std::strtof(s.c_str(), &end);
+  return end && *end == '\0' && !s.empty();
+}
+}  // namespace
+
+std::vector<std::string> split_words(const std::string& line) {
+  std::vector<std::string> words;
+  std::string word;
+  bool quoted = false, has_word = false;
+  for (size_t i = 0; i < line.size(); ++i) {
+    char c = line[i];
+    if (quoted) {
+      if (c == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) {
+        word += line[++i];
+      } else if (c == '"') {
+        quoted = false;
+      } else {
+        word += c;
+      }
+    } else if (c == '"') {
+      quoted = has_word = true;
+    } else if (c == '#' && !has_word) {
+      break;
+    } else if (c == ' ' || c == '\t' || c == '\r') {
+      if (has_word) words.push_back(std::move(word));
+      word.clear();
+      has_word = false;
+    } else {
+      word += c;
+      has_word = true;
+    }
+  }
+  if (has_word) words.push_back(std::move(word));
+  return words;
+}
+
+Driver::Driver(Options options) : options_(std::move(options)) {}
+
+Driver::~Driver() { engine_.shutdown(); }
+
+bool Driver::start(std::string& error) {
+  // Without --realtime nobody watches: draw off screen. With it, use the display when there is one.
+  bool has_display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+  if (!std::getenv("SDL_VIDEODRIVER") && (!options_.realtime || !has_display))
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  engine::random().seed(options_.seed);
+  content::Options game;
+  game.config_file = options_.config_file;
+  game.master_url = options_.master_url;
+  game.touch = options_.touch;
+  if (!content::boot(game, error)) return false;
+  engine::EngineConfig config;
+  config.width = options_.width;
+  config.height = options_.height;
+  config.data_dir = options_.data_dir;
+  config.config_file = options_.config_file;
+  if (!engine_.start(config, error)) return false;
+  engine_.drawing = options_.realtime;
+  return true;
+}
+
+void Driver::frames(int count) {
+  using Clock = std::chrono::steady_clock;
+  auto next = Clock::now();
+  for (int i = 0; i < count; ++i) {
+    engine_.step(kFrame);
+    if (options_.realtime) {
+      next += std::chrono::microseconds(16667);
+      std::this_thread::sleep_until(next);
+    }
+  }
+}
+
+nlohmann::json Driver::state() const {
+  nlohmann::json s;
+  auto* scene = engine::scenes().active_scene();
+  s["scene"] = scene ? scene->name() : "";
+  nlohmann::json counts = nlohmann::json::object();
+  for (const auto& [name, n] : engine::world().active_component_counts()) counts[name] = n;
+  s["count"] = counts;
+  s["texts"] = visible_texts();
+  s["controls"] = visible_controls();
+  nlohmann::json saved = nlohmann::json::object();
+  for (const auto& [key, value] : engine::settings().entries())
+    std::visit([&](const auto& v) { saved[key] = v; }, value);
+  s["saved"] = saved;
+  s["wanted"] = 0;
+  s["player"] = nullptr;
+  s["vehicle"] = nullptr;
+  s["frame"] = engine::time().frame;
+  s["faults"] = engine::fault_count();
+  s["objects"] = engine::world().object_count();
+  return s;
+}
+
+bool Driver::wait_until(const std::string& path, const std::string& op, const std::string& value, float seconds,
+                        std::string& error) {
+  int limit = static_cast<int>(seconds * 60.0f + 0.5f);
+  for (int i = 0; i <= limit; ++i) {
+    bool ok = false;
+    if (!compare(at_path(state(), path), op, value, ok, error)) return false;
+    if (ok) return true;
+    if (i < limit) frames(1);
+  }
+  error = "after " + std::to_string(seconds) + " s, " + path + " is " + at_path(state(), path).dump();
+  return false;
+}
+
+bool Driver::execute(const std::vector<std::string>& w, std::string& error) {
+  const std::string& cmd = w[0];
+  auto need = [&](size_t n, const char* usage) {
+    if (w.size() == n) return true;
+    error = std::string("usage: ") + usage;
+    return false;
+  };
+  if (cmd == "launch") {
+    if (w.size() > 2) return need(2, "launch [SCENE]");
+    if (!content::launch(w.size() == 2 ? w[1] : std::string())) {
+      error = "no scene \"" + (w.size() == 2 ? w[1] : std::string("at index 0")) + "\"";
+      return false;
+    }
+    launched_ = true;
+    frames(1);
+    return true;
+  }
+  if (cmd == "wait") {
+    float s = 0;
+    if (!need(2, "wait SECONDS") || !to_float(w[1], s) || s < 0) {
+      if (error.empty()) error = "wait needs a number of seconds";
+      return false;
+    }
+    frames(static_cast<int>(s * 60.0f + 0.5f));
+    return true;
+  }
+  if (cmd == "state") {
+    std::printf("%s\n", state().dump().c_str());
+    std::fflush(stdout);
+    return true;
+  }
+  if (cmd == "expect") {
+    if (!need(4, "expect PATH OP VALUE")) return false;
+    bool ok = false;
+    if (!compare(at_path(state(), w[1]), w[2], w[3], ok, error)) return false;
+    if (!ok) error = w[1] + " is " + at_path(state(), w[1]).dump() + ", expected " + w[2] + " " + w[3];
+    return ok;
+  }
+  if (cmd == "until") {
+    float s = 0;
+    if (!need(5, "until PATH OP VALUE SECONDS")) return false;
+    if (!to_float(w[4], s)) {
+      error = "until needs a number of seconds";
+      return false;
+    }
+    return wait_until(w[1], w[2], w[3], s, error);
+  }
+  if (cmd == "set") return cmd_set(w, error);
+  if (cmd == "shot") return need(2, "shot FILE.png") && cmd_shot(w[1], error);
+  if (cmd == "click") return need(2, "click TARGET") && cmd_click(w[1], error);
+  if (cmd == "goto") return need(2, "goto TARGET") && cmd_goto(w[1], error);
+  if (cmd == "monkey") {
+    float s = 0;
+    if (!need(2, "monkey SECONDS") || !to_float(w[1], s)) {
+      if (error.empty()) error = "monkey needs a number of seconds";
+      return false;
+    }
+    return cmd_monkey(s, error);
+  }
+  if (cmd == "key" || cmd == "type" || cmd == "mouse" || cmd == "button" || cmd == "pad" || cmd == "touch" ||
+      cmd == "tilt")
+    return cmd_input(w, error);
+  error = "unknown command \"" + cmd + "\"";
+  return false;
+}
+
+int Driver::run(std::istream& script, const std::string& script_name) {
+  std::string line;
+  int number = 0;
+  while (std::getline(script, line)) {
+    ++number;
+    auto words = split_words(line);
+    if (words.empty()) continue;
+    std::string error;
+    int faults_before = engine::fault_count();
+    bool ok = execute(words, error);
+    if (ok && engine::fault_count() > faults_before) {
+      ok = false;
+      error = "a fault was reported (see the log above)";
+    }
+    if (!ok) {
+      std::fprintf(stderr, "%s:%d: %s: %s\n", script_name.c_str(), number, line.c_str(), error.c_str());
+      return 1;
+    }
+    if (engine::display().quit_requested) break;
+  }
+  return 0;
+}
+
+}  // namespace drive
+
+namespace drive {
+// Device, interface and drawing commands land with their engine modules.
+bool Driver::cmd_input(const std::vector<std::string>& w, std::string& error) {
+  namespace in = engine::input;
+  const std::string& cmd = w[0];
+  auto usage = [&](const char* u) {
+    error = std::string("usage: ") + u;
+    return false;
+  };
+  // Presses, releases and taps: a tap holds for two frames, so that per-frame readers see it.
+  auto press = [&](const std::string& how, auto&& act) {
+    if (how == "down" || how == "up") {
+      if (!act(how == "down")) return false;
+      frames(1);
+      return true;
+    }
+    if (how != "tap") return false;
+    if (!act(true)) return false;
+    frames(2);
+    act(false);
+    frames(1);
+    return true;
+  };
+  float x = 0, y = 0;
+  if (cmd == "key") {
+    if (w.size() != 3) return usage("key NAME down|up|tap");
+    if (!press(w[2], [&](bool down) { return in::inject_key(w[1], down); })) {
+      error = "no key \"" + w[1] + "\", or not down, up or tap";
+      return false;
+    }
+    return true;
+  }
+  if (cmd == "type") {
+    if (w.size() != 2) return usage("type TEXT");
+    in::inject_text(w[1]);
+    frames(1);
+    return true;
+  }
+  if (cmd == "mouse") {
+    if (w.size() != 3 || !to_float(w[1], x) || !to_float(w[2], y)) return usage("mouse DX DY");
+    in::inject_mouse_motion(x, y);
+    frames(1);
+    return true;
+  }
+  if (cmd == "button") {
+    if (w.size() != 3) return usage("button left|right down|up|tap");
+    if (!press(w[2], [&](bool down) { return in::inject_mouse_button(w[1], down); })) {
+      error = "no mouse button \"" + w[1] + "\", or not down, up or tap";
+      return false;
+    }
+    return true;
+  }
+  if (cmd == "pad") {
+    if (w.size() != 3 || !to_float(w[2], x)) return usage("pad CONTROL VALUE");
+    if (!in::inject_gamepad(w[1], x)) {
+      error = "no gamepad control \"" + w[1] + "\"";
+      return false;
+    }
+    frames(1);
+    return true;
+  }
+  if (cmd == "touch") {
+    float id = 0;
+    if (w.size() != 5 || !to_float(w[1], id) || !to_float(w[3], x) || !to_float(w[4], y))
+      return usage("touch ID down|move|up X Y");
+    in::TouchPhase phase = w[2] == "down"   ? in::TouchPhase::Began
+                           : w[2] == "move" ? in::TouchPhase::Moved
+                           : w[2] == "up"   ? in::TouchPhase::Ended
+                                            : in::TouchPhase::Canceled;
+    if (phase == in::TouchPhase::Canceled) return usage("touch ID down|move|up X Y");
+    if (!in::inject_touch(static_cast<int>(id), phase, x, y)) {
+      error = "the touch screen refused finger " + w[1];
+      return false;
+    }
+    frames(1);
+    return true;
+  }
+  if (cmd == "tilt") {
+    if (w.size() != 2 || !to_float(w[1], x)) return usage("tilt X");
+    in::inject_tilt(x);
+    frames(1);
+    return true;
+  }
+  return usage("key, type, mouse, button, pad, touch or tilt");
+}
+
+bool Driver::cmd_click(const std::string& target, std::string& error) {
+  engine::Vec2 point;
+  if (!find_clickable(target, point, error)) return false;
+  namespace in = engine::input;
+  in::inject_mouse_position(point.x, point.y);
+  frames(1);
+  in::inject_mouse_button("left", true);
+  frames(2);
+  in::inject_mouse_button("left", false);
+  frames(1);
+  return true;
+}
+bool Driver::cmd_goto(const std::string&, std::string& error) {
+  error = "goto needs a player";
+  return false;
+}
+bool Driver::cmd_shot(const std::string& file, std::string& error) { return engine::capture_screenshot(file, &error); }
+bool Driver::cmd_monkey(float, std::string& error) {
+  error = "monkey needs the input module";
+  return false;
+}
+bool Driver::cmd_set(const std::vector<std::string>& w, std::string& error) {
+  if (w.size() != 4) {
+    error = "usage: set KEY int|float|text VALUE";
+    return false;
+  }
+  const std::string &key = w[1], &type = w[2], &value = w[3];
+  char* end = nullptr;
+  if (type == "int") {
+    long v = std::strtol(value.c_str(), &end, 10);
+    if (*end != '\0' || value.empty()) {
+      error = "\"" + value + "\" is not a whole number";
+      return false;
+    }
+    engine::settings().set_int(key, static_cast<int>(v));
+  } else if (type == "float") {
+    float v = 0;
+    if (!to_float(value, v)) {
+      error = "\"" + value + "\" is not a number";
+      return false;
+    }
+    engine::settings().set_float(key, v);
+  } else if (type == "text") {
+    engine::settings().set_string(key, value);
+  } else {
+    error = "the type is int, float or text, not \"" + type + "\"";
+    return false;
+  }
+  engine::settings().save();
+  return true;
+}
+}  // namespace drive

@@ -1,0 +1,56 @@
+#pragma once
+// Plays the game from a script, a line at a time, stepping 1/60 s frames as fast as it can.
+
+#include <istream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/app/engine.h"
+
+namespace drive {
+
+struct Options {
+  std::string data_dir;
+  std::string master_url;
+  std::string config_file;
+  uint64_t seed = 1;
+  int width = 1280, height = 720;
+  bool realtime = false;
+  bool touch = false;
+};
+
+class Driver {
+ public:
+  explicit Driver(Options options);
+  ~Driver();
+
+  /// Starts the engine; false with a reason.
+  bool start(std::string& error);
+  /// Runs every line; returns the exit code. Failures name the line on standard error.
+  int run(std::istream& script, const std::string& script_name);
+  /// One line's words (quotes already removed). False with a reason.
+  bool execute(const std::vector<std::string>& words, std::string& error);
+
+  nlohmann::json state() const;
+
+ private:
+  void frames(int count);
+  bool wait_until(const std::string& path, const std::string& op, const std::string& value, float seconds,
+                  std::string& error);
+  bool cmd_input(const std::vector<std::string>& w, std::string& error);
+  bool cmd_click(const std::string& target, std::string& error);
+  bool cmd_goto(const std::string& target, std::string& error);
+  bool cmd_shot(const std::string& file, std::string& error);
+  bool cmd_monkey(float seconds, std::string& error);
+  bool cmd_set(const std::vector<std::string>& w, std::string& error);
+
+  Options options_;
+  engine::Engine engine_;
+  bool launched_ = false;
+};
+
+/// Splits a line into words; words with blanks go in double quotes. A '#' outside quotes starts a comment.
+std::vector<std::string> split_words(const std::string& line);
+
+}  // namespace drive
