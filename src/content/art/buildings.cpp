@@ -126,7 +126,7 @@ void add_flat_roof(WallKit& k, float width, float depth, float roof_height) {
             k.concrete);
 }
 
-const Occlusion kBuildingOcclusion{.rays = 32, .distance = 1.6f, .strength = 0.65f};
+const Occlusion kBuildingOcclusion{.rays = 16, .distance = 1.6f, .strength = 0.65f};
 
 }  // namespace
 

@@ -18,7 +18,7 @@ Material asphalt() { return {"asphalt", Color{}, "asphalt", false, 0.1f}; }
 Material lane_paint() { return {"lane_paint", Color{}, "lane_paint", false, 0.2f}; }
 Material wave_paving() { return {"wave_paving", Color{}, "wave_paving", false, 0.15f}; }
 Material concrete() { return {"concrete", Color{}, "plaster", false, 0.05f}; }
-Material light() { return {"light", Color{}, "", false, 0.9f}; }
+Material light() { return {"light", Color{}, "", false, 0.9f, true}; }
 Material skin() { return {"skin", Color{}, "", false, 0.25f}; }
 Material hair() { return {"hair", Color{}, "", false, 0.3f}; }
 Material blob_shadow() { return {"blob_shadow", Color{}, "blob_shadow", true, 0}; }

@@ -16,6 +16,7 @@ struct Material {
   std::string texture;       ///< A generated texture's name (see textures.h); empty for none.
   bool transparent = false;  ///< Glass and cut-outs: drawn blended, after what is solid.
   float smoothness = 0.2f;   ///< 0 matte plaster to 1 polished paint or wet glass.
+  bool unlit = false;        ///< Shines by itself, whatever the sun does: lamp bulbs, lit signs.
   bool operator==(const Material&) const = default;
 };
 

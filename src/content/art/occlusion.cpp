@@ -10,7 +10,13 @@ using engine::Vec4;
 
 namespace {
 
-// Triangles sorted into a grid of cells, so that a short ray tests only those nearby.
+// Which triangles the current ray has tested already, one per thread.
+struct Marks {
+  std::vector<uint32_t> stamp;
+  uint32_t ray = 0;
+};
+
+// Triangles sorted into a grid of cells, so that a short ray tests only those nearby. Read-only once built.
 class TriangleGrid {
  public:
   explicit TriangleGrid(const engine::Mesh& mesh, float cell) : mesh_(mesh), cell_(cell) {
@@ -20,13 +26,17 @@ class TriangleGrid {
     cells_.resize(size_t(dims_.x) * dims_.y * dims_.z);
     for (const auto& s : mesh.submeshes)
       for (size_t i = 0; i + 2 < s.size(); i += 3) insert({s[i], s[i + 1], s[i + 2]});
-    stamp_.assign(tris_.size(), 0);
   }
 
+  Marks marks() const { return {std::vector<uint32_t>(tris_.size(), 0), 0}; }
+
   /// Distance to the first triangle along the ray, or `max_t` when nothing is nearer.
-  float cast(const Vec3& from, const Vec3& dir, float max_t) {
-    ++ray_;
-    float best = max_t;
+  float cast(const Vec3& from, const Vec3& dir, float max_t, Marks& marks) const {
+    ++marks.ray;
+    // Nothing lies beyond the grid: stop where the ray leaves it.
+    float best = std::min(max_t, exit_distance(from, dir));
+    if (best <= 0) return max_t;
+    const float reach = best;
     // Samples a third of a cell apart: what a ray misses by cutting a cell's corner is too small to see.
     const float step = cell_ / 3;
     glm::ivec3 last(-1);
@@ -34,9 +44,9 @@ class TriangleGrid {
       glm::ivec3 c = cell_of(from + dir * std::min(t, best));
       if (c == last) continue;
       last = c;
-      test_cell(c, from, dir, best);
+      test_cell(c, from, dir, best, marks);
     }
-    return best;
+    return best < reach ? best : max_t;
   }
 
  private:
@@ -45,6 +55,20 @@ class TriangleGrid {
                      mesh.positions.empty() ? Vec3(0) : mesh.positions[0]};
     for (const Vec3& p : mesh.positions) b.encapsulate(p);
     return b;
+  }
+
+  float exit_distance(const Vec3& from, const Vec3& dir) const {
+    const Vec3 lo = origin_, hi = origin_ + Vec3(dims_) * cell_;
+    float t = 1e30f;
+    for (int i = 0; i < 3; ++i) {
+      if (std::abs(dir[i]) < 1e-9f) {
+        if (from[i] < lo[i] || from[i] > hi[i]) return 0;
+        continue;
+      }
+      float far = ((dir[i] > 0 ? hi[i] : lo[i]) - from[i]) / dir[i];
+      t = std::min(t, far);
+    }
+    return t;
   }
 
   glm::ivec3 cell_of(const Vec3& p) const { return glm::ivec3(glm::floor((p - origin_) / cell_)); }
@@ -65,11 +89,11 @@ class TriangleGrid {
         for (int x = lo.x; x <= hi.x; ++x) cells_[index({x, y, z})].push_back(id);
   }
 
-  void test_cell(const glm::ivec3& c, const Vec3& from, const Vec3& dir, float& best) {
+  void test_cell(const glm::ivec3& c, const Vec3& from, const Vec3& dir, float& best, Marks& marks) const {
     if (!valid(c)) return;
     for (uint32_t id : cells_[index(c)]) {
-      if (stamp_[id] == ray_) continue;
-      stamp_[id] = ray_;
+      if (marks.stamp[id] == marks.ray) continue;
+      marks.stamp[id] = marks.ray;
       float t = hit(tris_[id], from, dir);
       if (t > 0 && t < best) best = t;
     }
@@ -97,8 +121,6 @@ class TriangleGrid {
   glm::ivec3 dims_{1};
   std::vector<glm::uvec3> tris_;
   std::vector<std::vector<uint32_t>> cells_;
-  std::vector<uint32_t> stamp_;
-  uint32_t ray_ = 0;
 };
 
 // Directions spread evenly over the upper hemisphere (z up), denser towards the pole as a cosine weight wants.
@@ -113,8 +135,8 @@ std::vector<Vec3> hemisphere(int count) {
   return dirs;
 }
 
-float gather(TriangleGrid& grid, const std::vector<Vec3>& dirs, const Vec3& point, const Vec3& normal,
-             const Occlusion& s) {
+float gather(const TriangleGrid& grid, Marks& marks, const std::vector<Vec3>& dirs, const Vec3& point,
+             const Vec3& normal, const Occlusion& s) {
   Vec3 n = engine::normalized(normal);
   if (glm::length(n) < 0.5f) return 0;
   Vec3 t = std::abs(n.y) < 0.9f ? glm::normalize(glm::cross(engine::kUp, n)) : engine::kRight;
@@ -123,7 +145,7 @@ float gather(TriangleGrid& grid, const std::vector<Vec3>& dirs, const Vec3& poin
   float blocked = 0;
   for (const Vec3& d : dirs) {
     Vec3 dir = t * d.x + b * d.y + n * d.z;
-    float hit = grid.cast(from, dir, s.distance);
+    float hit = grid.cast(from, dir, s.distance, marks);
     if (s.ground && dir.y < -1e-4f) {
       float to_ground = (s.ground_height - from.y) / dir.y;
       if (to_ground >= 0) hit = std::min(hit, to_ground);
@@ -139,34 +161,32 @@ float cell_size(const Occlusion& s) { return std::max(0.05f, s.distance * 0.25f)
 
 float occlusion_at(const engine::Mesh& mesh, const Vec3& point, const Vec3& normal, const Occlusion& settings) {
   TriangleGrid grid(mesh, cell_size(settings));
-  return gather(grid, hemisphere(settings.rays), point, normal, settings);
+  Marks marks = grid.marks();
+  return gather(grid, marks, hemisphere(std::max(1, settings.rays)), point, normal, settings);
 }
 
 void bake_occlusion(engine::Mesh& mesh, const Occlusion& settings) {
   if (mesh.positions.empty()) return;
   if (mesh.colors.size() != mesh.positions.size()) mesh.colors.resize(mesh.positions.size(), Vec4(1));
   if (mesh.normals.size() != mesh.positions.size()) mesh.recalculate_normals();
-  std::vector<Vec3> dirs = hemisphere(std::max(1, settings.rays));
-  // Vertices are independent, so the work is split over the cores; each worker casts through its own grid.
-  const size_t count = mesh.positions.size();
-  std::vector<float> occlusion(count, 0.0f);
-  unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-  if (count < 256) workers = 1;
-  auto work = [&](size_t begin, size_t end) {
-    TriangleGrid grid(mesh, cell_size(settings));
-    for (size_t i = begin; i < end; ++i)
-      occlusion[i] = gather(grid, dirs, mesh.positions[i], mesh.normals[i], settings);
+  const TriangleGrid grid(mesh, cell_size(settings));
+  const std::vector<Vec3> dirs = hemisphere(std::max(1, settings.rays));
+  // Each vertex is gathered on its own, so the work splits across threads and the result stays the same.
+  const size_t n = mesh.positions.size();
+  // Small meshes are quicker on one thread than the threads take to start.
+  const size_t workers = n < 256 ? 1 : std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
+  const size_t chunk = (n + workers - 1) / workers;
+  std::vector<float> shade(n, 1);
+  auto work = [&](size_t from, size_t to) {
+    Marks marks = grid.marks();
+    for (size_t i = from; i < to; ++i)
+      shade[i] = 1 - settings.strength * gather(grid, marks, dirs, mesh.positions[i], mesh.normals[i], settings);
   };
   std::vector<std::thread> threads;
-  size_t chunk = (count + workers - 1) / workers;
-  for (unsigned w = 1; w < workers; ++w)
-    threads.emplace_back(work, std::min(count, w * chunk), std::min(count, (w + 1) * chunk));
-  work(0, std::min(count, chunk));
-  for (auto& t : threads) t.join();
-  for (size_t i = 0; i < count; ++i) {
-    float k = 1 - settings.strength * occlusion[i];
-    mesh.colors[i] = Vec4(Vec3(mesh.colors[i]) * k, mesh.colors[i].w);
-  }
+  for (size_t from = chunk; from < n; from += chunk) threads.emplace_back(work, from, std::min(n, from + chunk));
+  work(0, std::min(n, chunk));
+  for (std::thread& t : threads) t.join();
+  for (size_t i = 0; i < n; ++i) mesh.colors[i] = Vec4(Vec3(mesh.colors[i]) * shade[i], mesh.colors[i].w);
   mesh.mark_changed();
 }
 

@@ -36,8 +36,10 @@ engine::MaterialPtr shared_material(const Material& m) {
   auto& all = materials();
   auto it = all.find(m.name);
   if (it != all.end()) return it->second;
-  auto out = std::make_shared<engine::Material>(
-      m.name, m.transparent ? engine::ShaderKind::Transparent : engine::ShaderKind::Lit);
+  auto kind = m.unlit         ? engine::ShaderKind::Unlit
+              : m.transparent ? engine::ShaderKind::Transparent
+                              : engine::ShaderKind::Lit;
+  auto out = std::make_shared<engine::Material>(m.name, kind);
   out->set_color("_Color", m.color);
   out->set_float("_Glossiness", m.smoothness);
   if (!m.texture.empty())

@@ -77,7 +77,8 @@ Shape box(const Vec3& size, float bevel, int segments) {
   Shape s;
   s.crease = 40;
   const Vec3 half = size * 0.5f;
-  float r = std::clamp(bevel, 0.0f, std::min({half.x, half.y, half.z}));
+  // Sizes below zero count as zero, so that no bound ever crosses another.
+  float r = std::clamp(bevel, 0.0f, std::max(0.0f, std::min({half.x, half.y, half.z})));
   segments = std::max(1, segments);
   int steps = std::max(1, (segments + 1) / 2);
   const Vec3 inner = half - Vec3(r);
@@ -137,7 +138,7 @@ Shape lathe(const std::vector<Vec2>& profile, int sides, float sweep) {
 }
 
 Shape cylinder(float radius, float height, int sides, float bevel, int bevel_segments) {
-  float b = std::clamp(bevel, 0.0f, std::min(radius, height * 0.5f));
+  float b = std::clamp(bevel, 0.0f, std::max(0.0f, std::min(radius, height * 0.5f)));
   std::vector<Vec2> profile{{0, 0}};
   auto arc = [&](Vec2 centre, float from_deg, float to_deg) {
     int n = std::max(1, bevel_segments);
@@ -253,6 +254,8 @@ std::vector<float> grid_lines(float from, float to, std::vector<float> cuts) {
 
 Shape wall(float length, float height, float thickness, const std::vector<engine::Rect>& openings) {
   Shape s;
+  length = std::max(0.0f, length);
+  height = std::max(0.0f, height);
   s.crease = 40;
   std::vector<float> cx, cy;
   for (const engine::Rect& o : openings) {
@@ -392,7 +395,7 @@ std::vector<Vec2> circle_profile(float radius, int sides) {
 }
 
 std::vector<Vec2> rounded_rect(float width, float height, float radius, int segments) {
-  float r = std::clamp(radius, 0.0f, std::min(width, height) * 0.5f);
+  float r = std::clamp(radius, 0.0f, std::max(0.0f, std::min(width, height) * 0.5f));
   Vec2 h(width * 0.5f, height * 0.5f);
   std::vector<Vec2> out;
   const Vec2 centres[4] = {{h.x - r, h.y - r}, {-h.x + r, h.y - r}, {-h.x + r, -h.y + r}, {h.x - r, -h.y + r}};

@@ -11,7 +11,7 @@ namespace {
 
 Color hex(unsigned rgb) { return Color::rgb(rgb); }
 
-const Occlusion kStandingOcclusion{.rays = 32, .distance = 1.2f, .strength = 0.6f};
+const Occlusion kStandingOcclusion{.rays = 20, .distance = 1.2f, .strength = 0.6f};
 
 void add_frond(MeshBuilder& b, const Vec3& top, float azimuth, float length, float rise, const Color& color,
                int foliage) {

@@ -56,6 +56,30 @@ TEST(ModellingKit, ClosedShapesFaceOutwardAndEncloseTheirVolume) {
   }
 }
 
+TEST(ModellingKit, DegenerateInputsMakeNoBrokenTriangles) {
+  struct Case {
+    const char* name;
+    Shape shape;
+  };
+  std::vector<Case> cases{
+      {"flat box", box({1, 0, 1}, 0.1f, 2)},
+      {"box of negative size", box({-1, 1, 1}, 0.2f, 2)},
+      {"cylinder without a radius", cylinder(0, 1, 8, 0.1f)},
+      {"extrusion of two points", extrude({{0, 0}, {1, 0}}, 1)},
+      {"collinear outline", extrude({{0, 0}, {1, 0}, {2, 0}}, 1)},
+      {"loft of one point", loft(circle_profile(1, 8), {{{0, 0, 0}}})},
+      {"loft through one place twice", loft(circle_profile(1, 8), {{{0, 0, 0}}, {{0, 0, 0}}, {{0, 0, 1}}})},
+      {"wall without length", wall(0, 3, 0.2f, {{0, 0, 1, 1}})},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MeshBuilder b;
+    b.add(c.shape, Mat4(1), Color{});
+    Model m = b.build();
+    if (m.mesh->vertex_count() > 0) expect_sound(*m.mesh);
+  }
+}
+
 TEST(ModellingKit, MirroredAndReflectedPartsStillFaceOutward) {
   MeshBuilder b;
   b.add_mirrored(box({1, 1, 1}, 0.1f, 2), place({2, 0, 0}), Color{});

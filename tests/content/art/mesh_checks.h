@@ -80,4 +80,26 @@ inline void expect_normals_follow_winding(const engine::Mesh& m) {
   EXPECT_EQ(against, 0);
 }
 
+/// Triangles that lie in one of the faces of the mesh's bounding box face out of it: a part turned inside out by its
+/// placement shows here even when its normals agree with its winding. Returns how many triangles it could check.
+inline int expect_outer_faces_face_out(const engine::Mesh& m) {
+  int inward = 0, checked = 0;
+  for (const auto& s : m.submeshes)
+    for (size_t i = 0; i + 2 < s.size(); i += 3) {
+      glm::vec3 a = m.positions[s[i]], b = m.positions[s[i + 1]], c = m.positions[s[i + 2]];
+      glm::vec3 n = glm::normalize(glm::cross(b - a, c - a));
+      for (int axis = 0; axis < 3; ++axis)
+        for (float side : {-1.0f, 1.0f}) {
+          float plane = side > 0 ? m.bounds.max[axis] : m.bounds.min[axis];
+          if (std::abs(a[axis] - plane) > 1e-4f || std::abs(b[axis] - plane) > 1e-4f ||
+              std::abs(c[axis] - plane) > 1e-4f)
+            continue;
+          ++checked;
+          if (n[axis] * side < 0.5f) ++inward;
+        }
+    }
+  EXPECT_EQ(inward, 0);
+  return checked;
+}
+
 }  // namespace content::art

@@ -39,12 +39,14 @@ const std::vector<ModelCase>& all_models() {
 }
 
 TEST(TownModels, EveryModelIsSoundAndWithinBudget) {
+  int outer_faces = 0;
   for (const auto& c : all_models()) {
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(c.model.mesh);
     const engine::Mesh& m = *c.model.mesh;
     expect_sound(m);
     expect_normals_follow_winding(m);
+    outer_faces += expect_outer_faces_face_out(m);
     EXPECT_LE(m.triangle_count(), c.max_triangles);
     ASSERT_EQ(c.model.materials.size(), m.submeshes.size());
     for (size_t s = 0; s < m.submeshes.size(); ++s) {
@@ -54,6 +56,7 @@ TEST(TownModels, EveryModelIsSoundAndWithinBudget) {
       EXPECT_TRUE(tex.empty() || std::find(names.begin(), names.end(), tex) != names.end()) << tex;
     }
   }
+  EXPECT_GT(outer_faces, 50);  // Roofs, copings, plates and soles that lie on their model's bounds.
 }
 
 TEST(TownModels, StandingModelsStandOnTheGround) {
