@@ -75,7 +75,8 @@ void main() {
 #endif
   v_world = world.xyz;
   v_uv = a_uv * u_tex_st.zw + u_tex_st.xy;
-  v_color = a_color;
+  // Vertex colours are stored gamma-encoded for 8-bit precision; lighting works on linear values.
+  v_color = vec4(pow(a_color.rgb, vec3(2.2)), a_color.a);
   gl_Position = u_view_proj * world;
 }
 )";
