@@ -1,5 +1,7 @@
 #include "engine/render/frame_renderer.h"
 
+#include "engine/render/gl_program.h"
+
 #include <GLES3/gl3.h>
 
 #include <algorithm>
@@ -69,45 +71,10 @@ struct Program {
 
 enum class Blend { Off, Alpha, Add };
 
-GLuint compile(GLenum type, const std::string& source, std::string& error) {
-  GLuint s = glCreateShader(type);
-  const char* text = source.c_str();
-  glShaderSource(s, 1, &text, nullptr);
-  glCompileShader(s);
-  GLint ok = 0;
-  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char log[2048] = {};
-    glGetShaderInfoLog(s, sizeof log, nullptr, log);
-    error = std::string("shader does not compile: ") + log;
-    glDeleteShader(s);
-    return 0;
-  }
-  return s;
-}
-
 bool make_program(Program& p, const std::string& defines, const char* vs, const char* fs, std::string& error) {
   std::string head = "#version 300 es\nprecision highp float;\nprecision highp int;\n" + defines + shaders::kFrameBlock;
-  GLuint v = compile(GL_VERTEX_SHADER, head + shaders::kSkinning + vs, error);
-  GLuint f = v ? compile(GL_FRAGMENT_SHADER, head + fs, error) : 0;
-  if (!f) {
-    if (v) glDeleteShader(v);
-    return false;
-  }
-  p.id = glCreateProgram();
-  glAttachShader(p.id, v);
-  glAttachShader(p.id, f);
-  glLinkProgram(p.id);
-  glDeleteShader(v);
-  glDeleteShader(f);
-  GLint ok = 0;
-  glGetProgramiv(p.id, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    char log[2048] = {};
-    glGetProgramInfoLog(p.id, sizeof log, nullptr, log);
-    error = std::string("shaders do not link: ") + log;
-    return false;
-  }
+  p.id = gl::link_program(head + shaders::kSkinning + vs, head + fs, error);
+  if (!p.id) return false;
   GLuint block = glGetUniformBlockIndex(p.id, "Frame");
   if (block != GL_INVALID_INDEX) glUniformBlockBinding(p.id, block, kFrameBinding);
   p.model = glGetUniformLocation(p.id, "u_model");

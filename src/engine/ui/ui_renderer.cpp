@@ -1,5 +1,7 @@
 #include "engine/ui/ui_renderer.h"
 
+#include "engine/render/gl_program.h"
+
 #include <GLES3/gl3.h>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -47,22 +49,6 @@ void main() {
 }
 )";
 
-GLuint compile(GLenum kind, const char* source, std::string& error) {
-  GLuint s = glCreateShader(kind);
-  glShaderSource(s, 1, &source, nullptr);
-  glCompileShader(s);
-  GLint ok = 0;
-  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char log[1024];
-    glGetShaderInfoLog(s, sizeof log, nullptr, log);
-    error = std::string("interface shader: ") + log;
-    glDeleteShader(s);
-    return 0;
-  }
-  return s;
-}
-
 GLuint upload_rgba(const Texture& t, GLuint name) {
   if (!name) glGenTextures(1, &name);
   std::vector<uint8_t> pre(t.rgba.size());
@@ -102,20 +88,10 @@ UiRenderer::~UiRenderer() = default;
 
 bool UiRenderer::start(std::string& error) {
   gl_ = std::make_unique<Gl>();
-  GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader, error);
-  GLuint fs = vs ? compile(GL_FRAGMENT_SHADER, kFragmentShader, error) : 0;
-  if (!vs || !fs) return false;
   Gl& g = *gl_;
-  g.program = glCreateProgram();
-  glAttachShader(g.program, vs);
-  glAttachShader(g.program, fs);
-  glLinkProgram(g.program);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  GLint ok = 0;
-  glGetProgramiv(g.program, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    error = "interface shader did not link";
+  g.program = gl::link_program(kVertexShader, kFragmentShader, error);
+  if (!g.program) {
+    error = "interface: " + error;
     return false;
   }
   g.mvp = glGetUniformLocation(g.program, "u_mvp");
