@@ -134,34 +134,29 @@ void World::run_starts() {
   }
 }
 
-void World::run_physics_step() {
-  run_starts();
+// Calls one per-frame hook on every started, active component, in creation order. Components made during the pass
+// wait for the next one.
+template <typename Hook>
+void World::dispatch(uint32_t flag, Hook hook) {
   size_t n = components_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
-    if (c && c->active_ && c->started_ && !c->removed_ && (c->hooks_ & Component::kPhysicsHook))
-      guarded([&] { return c->describe(); }, [&] { c->on_physics_step(); });
+    if (c && c->active_ && c->started_ && !c->removed_ && (c->hooks_ & flag))
+      guarded([&] { return c->describe(); }, [&] { (c->*hook)(); });
   }
+}
+
+void World::run_physics_step() {
+  run_starts();
+  dispatch(Component::kPhysicsHook, &Component::on_physics_step);
 }
 
 void World::run_frame() {
   run_starts();
-  size_t n = components_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c && c->active_ && c->started_ && !c->removed_ && (c->hooks_ & Component::kFrameHook))
-      guarded([&] { return c->describe(); }, [&] { c->on_frame(); });
-  }
+  dispatch(Component::kFrameHook, &Component::on_frame);
 }
 
-void World::run_after_frame() {
-  size_t n = components_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c && c->active_ && c->started_ && !c->removed_ && (c->hooks_ & Component::kAfterFrameHook))
-      guarded([&] { return c->describe(); }, [&] { c->after_frame(); });
-  }
-}
+void World::run_after_frame() { dispatch(Component::kAfterFrameHook, &Component::after_frame); }
 
 void World::destroy(Object& object, float delay) {
   if (delay > 0) {

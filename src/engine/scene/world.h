@@ -76,6 +76,8 @@ class World {
   };
   bool bucket_is(std::type_index want, std::type_index have, Component* sample, bool (*test)(Component*)) const;
 
+  template <typename Hook>
+  void dispatch(uint32_t flag, Hook hook);
   void register_component(Component& c, std::type_index type);
   void unregister_component(Component& c);
   void refresh_active(Component& c);
