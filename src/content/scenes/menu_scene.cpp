@@ -5,6 +5,7 @@
 #include "content/screens/loading_screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
+#include "engine/storage/settings.h"
 #include "game/shell/menu.h"
 #include "game/shell/menu_botoes.h"
 
@@ -103,6 +104,20 @@ void tutorial(game::Menu& menu) {
   menu.tutorialInicial = &kit.canvas();
 }
 
+/// Says so when the saved settings were found damaged and the game started from its defaults.
+void damaged_settings_notice() {
+  if (!engine::settings().was_reset()) return;
+  Kit kit("Aviso", 20);
+  Panel d = kit.dialog("Configurações restauradas", {1200, 520});
+  d.text(
+      "As configurações salvas estavam danificadas. O arquivo antigo foi guardado ao lado e o jogo voltou ao "
+      "padrão.",
+      screens::theme().body_size, 3);
+  engine::Object* canvas = &kit.canvas();
+  d.button(
+      "OK", [ref = engine::Ref<engine::Object>(canvas)] { ref->set_active(false); }, "check", true);
+}
+
 }  // namespace
 
 void build_menu() {
@@ -113,6 +128,7 @@ void build_menu() {
   Kit kit("Menu Principal");
   tabs(kit, menu);
   tutorial(menu);
+  damaged_settings_notice();
   screens::build_loading_screen();
 }
 
