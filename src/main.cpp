@@ -72,7 +72,11 @@ int main(int argc, char** argv) {
       words.push_back(a);
     }
   }
-  if (batch) config.headless = true;
+  if (batch) {
+    // The dedicated server arrives with online play.
+    std::fprintf(stderr, "orla: this build has no dedicated server yet\n");
+    return 2;
+  }
 
   std::string error;
   if (!content::boot(options, error)) {
