@@ -29,10 +29,10 @@ TEST_F(CarregarTest, AlternatesTheSlidesAtItsIntervalStartingWithTheFirst) {
   resources().add("Loading/1", first);
   resources().add("Loading/2", second);
   scenes().add("Longe", [](SceneBuild& b) {
-    // A long load, so that the slides keep turning.
-    for (int i = 0; i < 2000; ++i)
+    // One long step a frame for well over two seconds, so that the slides keep turning.
+    for (int i = 0; i < 320; ++i)
       b.step([] {
-        auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(500);
+        auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(9);
         while (std::chrono::steady_clock::now() < until) {
         }
       });
