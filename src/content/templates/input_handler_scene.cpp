@@ -13,11 +13,12 @@ game::SceneInputManager& add_scene_input_manager() {
   engine::Object& root = engine::world().create("SceneInputManager");
 
   auto& input = root.add<engine::input::PlayerInput>();
-  input.set_actions(*game::InputGameplay::build_asset());
   input.default_control_scheme = "Keyboard";
   input.default_action_map = "Character";
   // The scheme switcher decides which device counts; the player input does not second-guess it.
   input.never_auto_switch_control_schemes = true;
+  // Last: the set may start running as soon as it is given.
+  input.set_actions(*game::InputGameplay::build_asset());
 
   auto& manager = root.add<game::SceneInputManager>();
   manager.localPlayerInput = &input;
