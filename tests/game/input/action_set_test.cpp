@@ -196,3 +196,45 @@ INSTANTIATE_TEST_SUITE_P(Gameplay, ActionFeed, ::testing::ValuesIn(kFeeds),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+struct PhoneReceiver final : game::ICelularActions {
+  std::vector<std::string> calls;
+  void OnSelecionar(const InputActionContext& c) override { note("selecionar", c); }
+  void OnVoltar(const InputActionContext& c) override { note("Voltar", c); }
+  void OnMoveUI(const InputActionContext& c) override { note("Move UI", c); }
+  void note(const char* what, const InputActionContext& c) {
+    calls.push_back(std::string(what) + (c.started() ? " started" : c.performed() ? " performed" : " canceled"));
+  }
+};
+
+using ActionCallbacks = GameTest;
+
+TEST_F(ActionCallbacks, AReceiverHearsEachPhaseOnceHoweverOftenItIsAdded) {
+  inject_gamepad("buttonSouth", 0);
+  frames(1);
+  InputGameplay set;
+  set.set_bindingMask("Gamepad");
+  set.Celular().Enable();
+  PhoneReceiver phone;
+  set.Celular().AddCallbacks(&phone);
+  set.Celular().AddCallbacks(&phone);
+  inject_gamepad("buttonSouth", 1);
+  frames(2);
+  inject_gamepad("buttonSouth", 0);
+  frames(2);
+  EXPECT_EQ(phone.calls,
+            (std::vector<std::string>{"selecionar started", "selecionar performed", "selecionar canceled"}));
+
+  phone.calls.clear();
+  set.Celular().SetCallbacks(nullptr);
+  inject_gamepad("buttonEast", 1);
+  frames(2);
+  EXPECT_TRUE(phone.calls.empty()) << "setting no receiver leaves none";
+  inject_gamepad("buttonEast", 0);
+  frames(1);
+  detach_injected_gamepad();
+}
+
+}  // namespace
