@@ -1,6 +1,7 @@
 #include "content/scenes/intro_scene.h"
 
 #include "content/scenes/seafront.h"
+#include "content/templates/input_handler.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
@@ -60,6 +61,7 @@ void build_intro() {
   cam.look_at({14, 6.0f, -16});
   splash_canvas();
   engine::world().create("Intro").add<game::QVIntro>();
+  make_input_handler();
 }
 
 }  // namespace content
