@@ -102,6 +102,7 @@ MapPlan cidade_plan() {
   float street_half = RoadGraph::width(RoadKind::Street) * 0.5f;
   add_blocks_between(plan, xs, {-195, -120, -45}, street_half + 3.5f, District::Seafront);
   add_blocks_between(plan, xs, {-45, 30}, street_half, District::Centre);
+  plan.paved.push_back({{-218, kBeachTop}, {218, 38}, District::Centre});
   plan.blocks.push_back({{-250, 45}, {-140, 185}, District::Hillside});
   plan.blocks.push_back({{-40, 125}, {10, 175}, District::Hillside});
   plan.blocks.push_back({{170, 100}, {250, 230}, District::Hillside});
@@ -111,20 +112,20 @@ MapPlan cidade_plan() {
     plan.places.push_back({kind, {x, cidade_ground(x, z), z}, heading, std::move(name)});
   };
   at(PlaceKind::Spawn, -40, -200, 0);
-  at(PlaceKind::Hospital, -88, -8, 180);
+  at(PlaceKind::Hospital, -90, -30, 180);
   at(PlaceKind::Hospital, 150, 55, 200);
   at(PlaceKind::FoodStand, -170, -209, 180);
   at(PlaceKind::DrinkStand, -20, -209, 180);
   at(PlaceKind::FoodStand, 150, -209, 180);
   at(PlaceKind::DrinkStand, 70, 40, 0);
-  at(PlaceKind::FuelStation, 70, -150, 90);
-  at(PlaceKind::FuelStation, -170, 5, 270);
+  at(PlaceKind::FuelStation, 70, -176, 180);
+  at(PlaceKind::FuelStation, -170, 14, 0);
   at(PlaceKind::TravelPoint, 245, -60, 90, "Vila");
-  at(PlaceKind::StepUp, -60, -180, 0);
-  at(PlaceKind::Vault, -30, -182, 0);
-  at(PlaceKind::Climb, -5, -178, 0);
+  at(PlaceKind::StepUp, -36, -180, 180);
+  at(PlaceKind::Vault, -24, -180, 180);
+  at(PlaceKind::Climb, -10, -176, 180);
   at(PlaceKind::Jump, 60, 120, 0);
-  at(PlaceKind::Ladder, -100, -160, 0);
+  at(PlaceKind::Ladder, -100, -177, 180);
   at(PlaceKind::Ladder, 10, -60, 90);
   at(PlaceKind::ParkedVehicle, -70, -185, 90);
   at(PlaceKind::ParkedVehicle, 20, -100, 0);
@@ -165,6 +166,7 @@ MapPlan vila_plan() {
       plan.blocks.push_back({{qx < 0 ? -75.0f : 32.0f, qz < 0 ? -75.0f : 32.0f},
                              {qx < 0 ? -32.0f : 75.0f, qz < 0 ? -32.0f : 75.0f},
                              District::Village});
+  plan.paved.push_back({{-31, -31}, {31, 31}, District::Village});
 
   auto at = [&](PlaceKind kind, float x, float z, float heading = 0, std::string name = {}) {
     plan.places.push_back({kind, {x, vila_ground(x, z), z}, heading, std::move(name)});

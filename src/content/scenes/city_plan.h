@@ -48,6 +48,7 @@ struct MapPlan {
   float sea_z = -1e9f;     ///< Water south of this line (z below it); -1e9 for none.
   RoadGraph roads;
   std::vector<Block> blocks;
+  std::vector<Block> paved;  ///< Paved town ground outside the blocks: squares, the grid between the streets.
   std::vector<Place> places;
   std::function<float(float x, float z)> ground;  ///< Ground height, metres.
 

@@ -76,7 +76,7 @@ void tabs(Kit& kit, game::Menu& menu) {
     blurb.object().get<ui::Rect>()->stretch({20, 24, 20, 0});
   }
   play.gap(40);
-  ui::Button& go = play.button("Jogar", menu, &game::Menu::AbrirMapa, "play_arrow", true);
+  ui::Button& go = play.button("Começar", menu, &game::Menu::AbrirMapa, "play_arrow", true);
   menu.Selecionar = &go;
   menu.AbrirMapas();
 

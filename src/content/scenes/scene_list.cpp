@@ -2,6 +2,7 @@
 
 #include "content/scenes/intro_scene.h"
 #include "content/scenes/menu_scene.h"
+#include "content/scenes/town.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
 
@@ -10,6 +11,8 @@ namespace content {
 void register_scenes() {
   engine::scenes().add("Intro", [](engine::SceneBuild& build) { build.step(build_intro); });
   engine::scenes().add("Menu", [](engine::SceneBuild& build) { build.step(build_menu); });
+  engine::scenes().add("Cidade", build_cidade);
+  engine::scenes().add("Vila", build_vila);
 }
 
 }  // namespace content

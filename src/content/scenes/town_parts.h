@@ -1,0 +1,75 @@
+#pragma once
+// The pieces a map is built from, shared by the town's build steps.
+
+#include <map>
+#include <string>
+
+#include "content/art/mesh_builder.h"
+#include "content/art/model.h"
+#include "content/scenes/city_plan.h"
+#include "engine/scene/object.h"
+
+namespace content::town {
+
+using engine::Vec2;
+using engine::Vec3;
+namespace art = content::art;
+
+/// Scenery is merged and culled in square cells of this size, metres.
+inline constexpr float kCell = 80.0f;
+
+/// The yaw, in degrees, that turns a model's front (-z) to face along `facing` on the ground.
+float yaw_facing(Vec2 facing);
+/// A kit transform standing a model at a point, turned by `yaw` degrees.
+engine::Mat4 stand(const Vec3& at, float yaw);
+
+/// One builder per cell of the map: geometry added at a point joins that cell's mesh, so that each cell draws in one
+/// call per material and the renderer can cull far cells.
+class CellMeshes {
+ public:
+  /// With `collide`, each cell's mesh is also a static mesh collider.
+  explicit CellMeshes(std::string name, bool collide = false) : name_(std::move(name)), collide_(collide) {}
+  art::MeshBuilder& at(const Vec3& p);
+  art::MeshBuilder& at(Vec2 p) { return at(Vec3(p.x, 0, p.y)); }
+  /// Spawns each cell's model under parent.
+  void spawn(engine::Object& parent);
+
+ private:
+  std::string name_;
+  bool collide_;
+  std::map<std::pair<int, int>, art::MeshBuilder> cells_;
+};
+
+/// The map's ground, sea and mesh colliders.
+void build_ground(const MapPlan& plan, engine::Object& root);
+/// Every road of the graph, with kerbs, pavements, markings, crossings and signs.
+void build_roads(const MapPlan& plan, engine::Object& root);
+/// The buildings of every block, merged per block, with box colliders.
+void build_blocks(const MapPlan& plan, engine::Object& root);
+/// Palms, lamps, benches and kiosks along the seafront, and lamps along the streets.
+void build_furniture(const MapPlan& plan, engine::Object& root);
+/// Hospitals, stands, fuel stations, parkour obstacles, ladders, the pitch and the travel points.
+void build_places(const MapPlan& plan, engine::Object& root);
+/// Invisible walls along the map's edge.
+void build_edge(const MapPlan& plan, engine::Object& root);
+
+/// Adds a static box collider of `size` around the object's local `center`.
+void add_box_collider(engine::Object& object, const Vec3& size, const Vec3& center = Vec3(0));
+
+}  // namespace content::town
+
+namespace content::town {
+
+/// The right-hand side of a direction on the ground (x, z).
+Vec2 right_of(Vec2 dir);
+/// A strip lying on the ground from a to b, between `left` and `right` metres to the right of the line (negative is
+/// left), `lift` above the ground, cut every `step` metres along so that it follows the slopes.
+art::Shape ribbon(const MapPlan& plan, Vec2 a, Vec2 b, float left, float right, float lift, float step = 6.0f);
+/// The same strip raised into a slab `height` above `lift`, with its two long sides and both ends down to below the
+/// ground.
+art::Shape slab(const MapPlan& plan, Vec2 a, Vec2 b, float left, float right, float lift, float height,
+                float step = 6.0f);
+/// The lowest ground under a footprint of `half` around `centre`, turned by `yaw` degrees.
+float lowest_ground(const MapPlan& plan, Vec2 centre, Vec2 half, float yaw = 0);
+
+}  // namespace content::town

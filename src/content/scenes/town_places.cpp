@@ -1,0 +1,333 @@
+// The places that play needs, each told apart at a glance: hospitals with a red cross, stands with what they sell on
+// the roof, fuel stations under a canopy, parkour obstacles painted in warning yellow, ladders to roofs, the
+// hilltop pitch and the spinning travel markers.
+
+#include <cmath>
+#include <memory>
+
+#include "content/art/materials.h"
+#include "content/art/models.h"
+#include "content/art/render_bridge.h"
+#include "content/scenes/town_parts.h"
+#include "content/screens/kit.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/world.h"
+#include "game/shell/viajar.h"
+
+namespace content::town {
+
+using engine::Color;
+namespace ui = engine::ui;
+
+namespace {
+
+Color hex(unsigned rgb) { return Color::rgb(rgb); }
+const Color kWarning = hex(0xf2c230), kWhite = hex(0xf4f2ec), kRed = hex(0xd0202a);
+
+/// An object standing at a place, facing its heading.
+engine::Object& at_place(const Place& p, const char* name, engine::Object& parent) {
+  engine::Object& o = engine::world().create(name, &parent);
+  o.set_position(p.position);
+  o.set_euler({0, p.heading + 180, 0});  // the kit's fronts face -z; a heading of 0 faces +z
+  return o;
+}
+
+art::Model red_cross_sign() {
+  art::MeshBuilder b("cruz");
+  int paint = b.material(art::materials::paint()), light = b.material(art::materials::light());
+  b.add(art::box({2.4f, 2.4f, 0.2f}, 0.05f, 1), art::place({0, 0, 0}), kWhite, paint);
+  b.add(art::box({1.7f, 0.5f, 0.1f}), art::place({0, 0, -0.12f}), kRed, light);
+  b.add(art::box({0.5f, 1.7f, 0.1f}), art::place({0, 0, -0.12f}), kRed, light);
+  return b.build();
+}
+
+void hospital(const Place& p, engine::Object& parent) {
+  static const art::Model building = art::apartment_block(
+      {.floors = 4, .width = 22, .depth = 16, .color = art::colors::kWhitePlaster, .seed = 9, .shop = false});
+  static const art::Model cross = red_cross_sign();
+  engine::Object& o = at_place(p, "Hospital", parent);
+  o.set_tag("Hospital");
+  art::spawn(building, "Predio", &o, art::place({0, 0, 0}));
+  art::spawn(cross, "Cruz", &o, art::place({0, 7.0f, -8.12f}));
+  art::spawn(cross, "Cruz", &o, art::place({0, 14.6f, 0}, {0, 0, 0}, Vec3(1.6f)));
+  add_box_collider(o, {22, 13.2f, 16}, {0, 6.6f, 0});
+}
+
+art::Model stand_sign(bool food) {
+  art::MeshBuilder b(food ? "lanche" : "bebida");
+  int paint = b.material(art::materials::paint());
+  b.add(art::cylinder(0.05f, 1.0f, 8), art::place({0, 0, 0}), hex(0x3c4447), paint);
+  if (food) {
+    // A burger: bun, lettuce, patty, bun.
+    b.add(art::cylinder(0.55f, 0.22f, 16, 0.08f, 2), art::place({0, 1.0f, 0}), hex(0xd89a48), paint);
+    b.add(art::cylinder(0.6f, 0.08f, 16), art::place({0, 1.22f, 0}), hex(0x5aa83a), paint);
+    b.add(art::cylinder(0.57f, 0.16f, 16, 0.04f, 1), art::place({0, 1.3f, 0}), hex(0x6a3a22), paint);
+    b.add(art::sphere(0.56f, 16, 8), art::place({0, 1.46f, 0}, {0, 0, 0}, {1, 0.55f, 1}), hex(0xe0a450), paint);
+  } else {
+    // A cup with a straw.
+    b.add(art::cone(0.32f, 0.45f, 1.0f, 16), art::place({0, 1.0f, 0}), hex(0x2f8fd8), paint);
+    b.add(art::cylinder(0.47f, 0.06f, 16), art::place({0, 2.0f, 0}), kWhite, paint);
+    b.add(art::cylinder(0.04f, 0.5f, 6), art::place({0.12f, 2.0f, 0}, {0, 0, -12}), kRed, paint);
+  }
+  return b.build();
+}
+
+void food_stand(const Place& p, engine::Object& parent, bool food) {
+  static const art::Model kiosks[2] = {art::kiosk(2), art::kiosk(5)};
+  static const art::Model signs[2] = {stand_sign(false), stand_sign(true)};
+  engine::Object& o = at_place(p, food ? "Barraca de Comida" : "Barraca de Bebida", parent);
+  o.set_tag(food ? "Comida" : "Bebida");
+  art::spawn(kiosks[food], "Quiosque", &o);
+  art::spawn(signs[food], "Placa", &o, art::place({0, 2.55f, 0}));
+  add_box_collider(o, {2.5f, 2.6f, 1.7f}, {0, 1.3f, 0});
+}
+
+art::Model fuel_station() {
+  art::MeshBuilder b("posto");
+  int concrete = b.material(art::materials::concrete()), paint = b.material(art::materials::paint());
+  int light = b.material(art::materials::light()), glass = b.material(art::materials::window());
+  b.add(art::box({24, 0.3f, 16}).box_uv(0.5f), art::place({0, 0.15f, 0}), hex(0xd6d2ca), concrete);
+  // The canopy on four pillars, banded in the company's colours.
+  b.add(art::box({16, 0.7f, 9}, 0.1f, 1), art::place({0, 5.3f, -1}), kWhite, paint);
+  b.add(art::box({16.1f, 0.3f, 9.1f}), art::place({0, 5.0f, -1}), hex(0x1f8a4a), paint);
+  b.add(art::box({15.6f, 0.05f, 8.6f}), art::place({0, 4.92f, -1}), hex(0xfff6d8), light);
+  for (float x : {-6.0f, 6.0f})
+    for (float z : {-4.0f, 2.0f}) b.add(art::box({0.5f, 5.0f, 0.5f}), art::place({x, 2.5f, z}), kWhite, paint);
+  // Two pump islands.
+  for (float x : {-3.5f, 3.5f}) {
+    b.add(art::box({1.2f, 0.25f, 5}, 0.05f, 1), art::place({x, 0.42f, -1}), hex(0xe8e4dc), concrete);
+    for (float z : {-2.6f, 0.6f}) {
+      b.add(art::box({0.8f, 1.6f, 0.5f}, 0.06f, 1), art::place({x, 1.35f, z}), hex(0xd8342c), paint);
+      b.add(art::box({0.6f, 0.4f, 0.52f}), art::place({x, 1.65f, z}), kWhite, light);
+    }
+  }
+  // The shop at the back, and the tall price sign by the road.
+  b.add(art::box({12, 3.6f, 5}).box_uv(0.3f), art::place({0, 2.1f, 6}), hex(0xeeeae0), paint);
+  b.add(art::box({8, 2.2f, 0.1f}).box_uv(0.5f), art::place({0, 1.8f, 3.46f}), Color{}, glass);
+  b.add(art::box({12.2f, 0.6f, 5.2f}), art::place({0, 4.1f, 6}), hex(0x1f8a4a), paint);
+  b.add(art::box({0.3f, 7, 0.3f}), art::place({10, 3.5f, -7}), hex(0x3c4447), paint);
+  b.add(art::box({2.2f, 2.6f, 0.3f}, 0.05f, 1), art::place({10, 7.5f, -7}), hex(0x1f8a4a), paint);
+  b.add(art::box({1.8f, 1.8f, 0.32f}), art::place({10, 7.3f, -7}), hex(0xfff6d8), light);
+  return b.build();
+}
+
+void fuel(const Place& p, engine::Object& parent) {
+  static const art::Model model = fuel_station();
+  engine::Object& o = at_place(p, "Posto de Gasolina", parent);
+  o.set_tag("Posto");
+  art::spawn(model, "Posto", &o);
+  for (float x : {-6.0f, 6.0f})
+    for (float z : {-4.0f, 2.0f}) {
+      engine::Object& pillar = engine::world().create("Pilar", &o);
+      pillar.set_local_position({x, 2.5f, z});
+      add_box_collider(pillar, {0.5f, 5, 0.5f});
+    }
+  for (float x : {-3.5f, 3.5f}) {
+    engine::Object& island = engine::world().create("Bomba", &o);
+    island.set_local_position({x, 1.0f, -1});
+    add_box_collider(island, {1.2f, 2.0f, 5});
+  }
+  engine::Object& shop = engine::world().create("Loja", &o);
+  shop.set_local_position({0, 2.1f, 6});
+  add_box_collider(shop, {12, 4.2f, 5});
+}
+
+/// A parkour obstacle: a concrete shape with its top edge painted in warning yellow, tagged for the parkour probes.
+/// Its pivot is at its centre, as the probes take the top from the pivot and the collider's half height.
+void obstacle(const Place& p, engine::Object& parent, const char* name, const Vec3& size) {
+  art::MeshBuilder b(name);
+  int concrete = b.material(art::materials::concrete()), paint = b.material(art::materials::paint());
+  b.add(art::box(size, 0.03f, 1).box_uv(0.5f), engine::Mat4(1), hex(0xc4beb2), concrete);
+  b.add(art::box({size.x + 0.02f, 0.12f, size.z + 0.02f}), art::place({0, size.y / 2 - 0.06f, 0}), kWarning, paint);
+  for (float x = -size.x / 2 + 0.3f; x < size.x / 2; x += 0.8f)
+    b.add(art::box({0.3f, size.y * 0.6f, 0.02f}), art::place({x, 0, -size.z / 2 - 0.01f}, {0, 0, 30}), kWarning, paint);
+  engine::Object& o = at_place(p, name, parent);
+  o.set_position(p.position + Vec3(0, size.y / 2, 0));
+  o.set_tag("Parkour");
+  art::spawn(b.build(), name, &o);
+  add_box_collider(o, size);
+}
+
+art::Model ladder_model(float height) {
+  art::MeshBuilder b("escada");
+  int paint = b.material(art::materials::metal());
+  for (float x : {-0.25f, 0.25f})
+    b.add(art::box({0.06f, height + 1.0f, 0.06f}), art::place({x, (height + 1.0f) / 2, 0}), hex(0x9aa4a8), paint);
+  for (float y = 0.3f; y < height; y += 0.3f)
+    b.add(art::cylinder(0.02f, 0.5f, 6), art::place({-0.25f, y, 0}, {0, 0, -90}), hex(0x9aa4a8), paint);
+  // The hoop at the top, over the roof's edge.
+  b.add(art::tube({{-0.25f, height + 1.0f, 0},
+                   {-0.25f, height + 1.0f, 0.4f},
+                   {0.25f, height + 1.0f, 0.4f},
+                   {0.25f, height + 1.0f, 0}},
+                  0.03f, 6, false),
+        engine::Mat4(1), hex(0x9aa4a8), paint);
+  return b.build();
+}
+
+/// A trigger at one end of a ladder, holding where the climb runs and where the hand and foot go.
+void ladder_end(engine::Object& ladder, const char* name, float y, bool from_top, float height) {
+  engine::Object& end = engine::world().create(name, &ladder);
+  end.set_local_position({0, y, from_top ? 0.6f : -0.5f});
+  auto& trigger = end.add<engine::BoxCollider>();
+  trigger.is_trigger = true;
+  trigger.size = {1.0f, 1.6f, 1.0f};
+  engine::Object& line = engine::world().create("LadderPos", &end);
+  line.set_local_position({0, 0, from_top ? -0.9f : 0.1f});
+  line.set_local_euler({0, 180, 0});  // facing the wall
+  engine::Object& hand = engine::world().create("HandPos", &end);
+  hand.set_local_position({-0.2f, from_top ? 0.9f : 1.4f, from_top ? -0.8f : 0.4f});
+  engine::Object& foot = engine::world().create("FootPos", &end);
+  foot.set_local_position({0, from_top ? 0.0f : 0.3f, from_top ? 0.3f : 0.4f});
+  (void)height;
+}
+
+/// A ladder up the front of a small two-storey building, to its roof.
+void ladder(const Place& p, engine::Object& parent) {
+  static const art::Model building = art::apartment_block(
+      {.floors = 2, .width = 10, .depth = 8, .color = art::colors::kPastelMint, .seed = 21, .shop = false});
+  constexpr float kRoof = 6.6f;  // the kit's shop floor and a storey; the parapet stands 0.6 higher
+  static const art::Model rungs = ladder_model(kRoof);
+  engine::Object& o = at_place(p, "Predio com Escada", parent);
+  art::spawn(building, "Predio", &o);
+  add_box_collider(o, {10, kRoof + 0.6f, 8}, {0, (kRoof + 0.6f) / 2, 0});
+  engine::Object& ladder = engine::world().create("Escada", &o);
+  ladder.set_tag("Ladder");
+  ladder.set_local_position({3.2f, 0, -4.12f});
+  art::spawn(rungs, "Degraus", &ladder);
+  ladder_end(ladder, "Base", 0.8f, false, kRoof);
+  ladder_end(ladder, "Topo", kRoof + 0.8f, true, kRoof);
+  engine::Object& top = engine::world().create("PontoDoTopo", &ladder);
+  top.set_local_position({0, kRoof, 0.8f});
+}
+
+/// Two flat roofs with a gap between them to jump, and a ladder up the first.
+void roof_gap(const Place& p, engine::Object& parent) {
+  static const art::Model building = art::apartment_block(
+      {.floors = 2, .width = 10, .depth = 8, .color = art::colors::kPastelPeach, .seed = 23, .shop = false});
+  engine::Object& o = at_place(p, "Jump", parent);
+  for (float x : {-5.8f, 5.8f}) {
+    engine::Object& roof = engine::world().create("Telhado", &o);
+    roof.set_local_position({x, 0, 0});
+    roof.set_local_euler({0, 90, 0});
+    roof.set_tag("Parkour");
+    art::spawn(building, "Predio", &roof);
+    add_box_collider(roof, {10, 7.2f, 8}, {0, 3.6f, 0});
+  }
+  Place foot = p;
+  foot.position = o.position() + o.rotation() * Vec3(-5.8f, 0, 0);
+  (void)foot;
+}
+
+void pitch(const MapPlan& plan, const Place& p, engine::Object& parent) {
+  art::MeshBuilder b("campinho");
+  int dirt = b.material({"Terra", hex(0xc79a6a), "dirt", false, 0.05f});
+  int paint = b.material(art::materials::lane_paint()), white = b.material(art::materials::paint());
+  const Vec2 c{p.position.x, p.position.z};
+  constexpr float kHalfX = 18, kHalfZ = 12;
+  art::Shape ground = ribbon(plan, c - Vec2(kHalfX + 3, 0), c + Vec2(kHalfX + 3, 0), -kHalfZ - 3, kHalfZ + 3, 0.05f, 3);
+  ground.box_uv(0.2f);
+  b.add(ground, engine::Mat4(1), Color::rgb(0xffffff), dirt);
+  auto line = [&](Vec2 a, Vec2 z, float w) {
+    art::Shape s = ribbon(plan, a, z, -w / 2, w / 2, 0.08f, 3);
+    b.add(s, engine::Mat4(1), hex(0xf0ece0), paint);
+  };
+  line(c + Vec2(-kHalfX, -kHalfZ), c + Vec2(kHalfX, -kHalfZ), 0.12f);
+  line(c + Vec2(-kHalfX, kHalfZ), c + Vec2(kHalfX, kHalfZ), 0.12f);
+  line(c + Vec2(-kHalfX, -kHalfZ), c + Vec2(-kHalfX, kHalfZ), 0.12f);
+  line(c + Vec2(kHalfX, -kHalfZ), c + Vec2(kHalfX, kHalfZ), 0.12f);
+  line(c + Vec2(0, -kHalfZ), c + Vec2(0, kHalfZ), 0.12f);
+  for (float side : {-1.0f, 1.0f}) {
+    Vec2 g = c + Vec2(side * kHalfX, 0);
+    float y = plan.ground(g.x, g.y);
+    b.add(art::tube(
+              {{g.x, y, g.y - 2.5f}, {g.x, y + 2.2f, g.y - 2.5f}, {g.x, y + 2.2f, g.y + 2.5f}, {g.x, y, g.y + 2.5f}},
+              0.06f, 8, true),
+          engine::Mat4(1), kWhite, white);
+  }
+  engine::Object& o = engine::world().create("Campinho", &parent);
+  art::spawn(b.build(), "Campinho", &o);
+}
+
+art::Model travel_marker() {
+  art::MeshBuilder b("marcador");
+  int light = b.material(art::materials::light());
+  b.add(art::cone(0.7f, 0.0f, 1.1f, 4), art::place({0, 0, 0}, {180, 0, 0}), hex(0xffa53a), light);
+  b.add(art::box({0.5f, 1.0f, 0.5f}), art::place({0, 0.5f, 0}), hex(0xffa53a), light);
+  return b.build();
+}
+
+art::Model travel_pad() {
+  art::MeshBuilder b("plataforma");
+  int light = b.material(art::materials::light()), concrete = b.material(art::materials::concrete());
+  b.add(art::cylinder(2.6f, 0.15f, 32, 0.04f, 1), engine::Mat4(1), hex(0xd8d4cc), concrete);
+  b.add(art::cylinder(2.3f, 0.17f, 32), engine::Mat4(1), hex(0xffa53a), light);
+  b.add(art::cylinder(1.9f, 0.19f, 32), engine::Mat4(1), hex(0xd8d4cc), concrete);
+  return b.build();
+}
+
+/// The confirm canvas of a travel point, hidden until the player steps in.
+engine::Object& travel_canvas(const std::string& scene, game::BotaoViajar*& button) {
+  screens::Kit kit("Viajar", 20);
+  screens::Panel d = kit.dialog("Viajar", {900, 480});
+  d.text("Viajar para " + scene + "?", screens::theme().body_size, 1);
+  d.gap(30);
+  screens::Panel buttons = d.row();
+  auto target = std::make_shared<engine::Ref<game::BotaoViajar>>();
+  ui::Button& go = buttons.button(
+      "Viajar",
+      [target] {
+        if (*target) (*target)->Viajar();
+      },
+      "flight_takeoff", true);
+  button = &go.object().add<game::BotaoViajar>();
+  *target = button;
+  engine::Object* canvas = &kit.canvas();
+  buttons.button(
+      "Cancelar",
+      [ref = engine::Ref<engine::Object>(canvas)] {
+        if (ref) ref->set_active(false);
+      },
+      "close");
+  canvas->set_active(false);
+  return *canvas;
+}
+
+void travel_point(const Place& p, engine::Object& parent) {
+  static const art::Model marker = travel_marker(), pad = travel_pad();
+  engine::Object& o = at_place(p, "Viajar", parent);
+  art::spawn(pad, "Plataforma", &o);
+  engine::Object& spin = art::spawn(marker, "Marcador", &o, art::place({0, 2.6f, 0}));
+  auto& trigger = o.add<engine::BoxCollider>();
+  trigger.is_trigger = true;
+  trigger.size = {4.5f, 3.0f, 4.5f};
+  trigger.center = {0, 1.5f, 0};
+  auto& v = o.add<game::Viajar>();
+  v.Sprite = &spin;
+  v.NomeDaCena = p.name;
+  game::BotaoViajar* button = nullptr;
+  v.CanvasConfirmacao = &travel_canvas(p.name, button);
+  v.botaoViajar = button;
+}
+
+}  // namespace
+
+void build_places(const MapPlan& plan, engine::Object& root) {
+  engine::Object& parent = engine::world().create("Lugares", &root);
+  for (const Place& p : plan.places) switch (p.kind) {
+      case PlaceKind::Hospital: hospital(p, parent); break;
+      case PlaceKind::FoodStand: food_stand(p, parent, true); break;
+      case PlaceKind::DrinkStand: food_stand(p, parent, false); break;
+      case PlaceKind::FuelStation: fuel(p, parent); break;
+      case PlaceKind::TravelPoint: travel_point(p, parent); break;
+      case PlaceKind::StepUp: obstacle(p, parent, "StepUp", {3.0f, 0.5f, 1.5f}); break;
+      case PlaceKind::Vault: obstacle(p, parent, "Vault", {3.0f, 1.05f, 0.35f}); break;
+      case PlaceKind::Climb: obstacle(p, parent, "Climb", {4.0f, 2.6f, 0.5f}); break;
+      case PlaceKind::Jump: roof_gap(p, parent); break;
+      case PlaceKind::Ladder: ladder(p, parent); break;
+      case PlaceKind::FootballPitch: pitch(plan, p, parent); break;
+      default: break;
+    }
+}
+
+}  // namespace content::town
