@@ -471,8 +471,8 @@ KeyPose lying(float bed) {
   p[B::right_upper_leg] = {-2, 0, -2};
   p[B::left_lower_leg] = {5, 0, 0};
   p[B::right_lower_leg] = {5, 0, 0};
-  p[B::left_foot] = {-60, 0, 0};
-  p[B::right_foot] = {-60, 0, 0};
+  p[B::left_foot] = {20, 0, 0};
+  p[B::right_foot] = {20, 0, 0};
   return p;
 }
 

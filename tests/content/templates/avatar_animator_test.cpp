@@ -254,6 +254,35 @@ TEST_F(AvatarTest, ShorterBodyStepsShorterWithoutSliding) {
   EXPECT_LT(s.slide, 0.03f);
 }
 
+TEST_F(AvatarTest, LadderClimbFollowsTheStickUpAndDown) {
+  Animator& a = spawn();
+  frames(30);
+  a.set_bool("Ladder", true);
+  seconds(1.5f);
+  ASSERT_EQ(base_state(a), "Ladder Climb");
+  const struct {
+    float spd;
+    float rise;  // metres per second
+  } cases[] = {{1, content::templates::kLadderSpeed}, {0, 0}, {-1, -content::templates::kLadderSpeed}};
+  for (const auto& c : cases) {
+    a.set_float("SPD", c.spd);
+    frames(10);
+    float y = a.object().position().y;
+    seconds(1);
+    EXPECT_NEAR(a.object().position().y - y, c.rise, 0.03f) << c.spd;
+    EXPECT_NEAR(a.object().position().z, 0, 0.02f) << "the ladder holds the body on its line";
+  }
+}
+
+TEST(AvatarClimb, RiseCurveEndsAtTheWallTopWithinTheMove) {
+  engine::FloatCurve rise = content::templates::climb_height_curve();
+  const auto& climb = content::templates::avatar_clips()["Climb"];
+  float frames_of_move = climb->length * 60;
+  EXPECT_FLOAT_EQ(rise.evaluate(0), 0);
+  EXPECT_FLOAT_EQ(rise.evaluate(frames_of_move * 0.9f), content::templates::kClimbHeight);
+  EXPECT_TRUE(climb->root_motion.bake_y) << "the climb's rise is the curve's, not the clip's";
+}
+
 // Records the animation events that reach the person's object.
 class EventLog final : public engine::Component {
  public:
