@@ -92,7 +92,7 @@ ClipMaker& parkour(ClipMaker& clip, float length, float lift_from, float lift_to
 
 // ---- locomotion ----
 
-Gait walk_gait() { return {.speed = kWalkSpeed}; }
+Gait walk_gait() { return {.speed = kWalkSpeed, .arm_swing = 22}; }
 
 Gait jog_gait() {
   return {.speed = kJogSpeed,
@@ -704,7 +704,7 @@ ClipMaker punch(const std::string& name, Vec3 left, Vec3 right, float turn) {
 
 void add_upper_body(std::map<std::string, ClipMaker>& out) {
   const Grip pistol_aim{{0.0f, 1.4f, 0.45f}, {0.04f, 1.42f, 0.5f}, 3};
-  const Grip rifle_aim{{-0.03f, 1.36f, 0.55f}, {0.13f, 1.32f, 0.22f}, 8};
+  const Grip rifle_aim{{-0.03f, 1.36f, 0.55f}, {0.18f, 1.28f, 0.34f}, 8};
   const Grip launcher_aim{{0.02f, 1.3f, 0.45f}, {0.15f, 1.35f, 0.12f}, 6};
   const Grip pistol_hold{{-0.22f, 0.86f, 0.04f}, {0.2f, 0.95f, 0.22f}, 0};
   const Grip rifle_hold{{-0.06f, 1.12f, 0.36f}, {0.16f, 0.98f, 0.16f}, 0};

@@ -149,12 +149,39 @@ TEST(AvatarController, IsSharedByBodiesOfTheSameHeight) {
   EXPECT_NE(avatar_controller(1.75f), avatar_controller(1.6f));
 }
 
-TEST_F(AvatarTest, StartsInIdleAndGoesOnToMovement) {
+TEST_F(AvatarTest, StartsInIdleAndGoesOnToMovementAndSoAfterARespawn) {
   Animator& a = spawn();
   frames(1);
   EXPECT_EQ(base_state(a), "Idle");
   frames(30);
   EXPECT_EQ(base_state(a), "Movement");
+  a.set_bool("Dead", true);
+  seconds(2);
+  EXPECT_EQ(base_state(a), "Death");
+  EXPECT_EQ(a.get_float("BZWep"), 1.0f) << "the dead cannot start a ladder or a car";
+  a.set_bool("Dead", false);
+  a.play("Idle");
+  frames(1);
+  EXPECT_EQ(base_state(a), "Idle");
+  seconds(0.5f);
+  EXPECT_EQ(base_state(a), "Movement");
+}
+
+TEST_F(AvatarTest, GettingInMovesTowardsTheSeatOnTheDoorsSide) {
+  for (float side : {0.0f, 1.0f}) {
+    Animator& a = spawn();
+    frames(30);
+    a.set_float("SeatSide", side);
+    a.set_bool("DoorOpened", true);
+    a.set_trigger("CarFunction");
+    seconds(1.2f);
+    ASSERT_EQ(base_state(a), "GetIn 0");
+    float hips_x = a.object().inverse_transform_point(a.get_bone_transform(engine::HumanBone::hips)->position()).x;
+    // A door that opens to the left has the seat on the body's right (+x), and the other way round.
+    EXPECT_GT(side == 0 ? hips_x : -hips_x, 0.2f) << side;
+    engine::world().destroy(a.object());
+    frames(1);
+  }
 }
 
 TEST_F(AvatarTest, BusyCurveIsExactlyZeroWhileFreeOrSeatedAndOneOnTheLadderEnds) {
