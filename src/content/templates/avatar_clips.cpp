@@ -76,11 +76,12 @@ ClipMaker& base(ClipMaker& clip, float busy, float parkour = 0, float hands_busy
 }
 
 // A parkour move: "ParkourState" is on until the body is back on its feet, and the capsule lifts clear of the
-// obstacle from `lift_from` to `lift_to` seconds, its bottom `clearance` metres up.
+// obstacle from `lift_from` to `lift_to` seconds, its bottom `clearance` metres up (none for a jump in place).
 ClipMaker& parkour(ClipMaker& clip, float length, float lift_from, float lift_to, float clearance) {
   const float top = kStandingCollider;
   const float h = top - clearance;
   clip.curve("ParkourState", {{0, 1}, {length * 0.9f, 1}, {length * 0.92f, 0}});
+  if (clearance <= 0) return base(clip, 1, 1);  // nothing to clear: the capsule keeps its size
   clip.length_curve("ColY", {{0, top / 2},
                              {lift_from, top / 2},
                              {lift_from + 0.05f, clearance + h / 2},
@@ -196,7 +197,7 @@ ClipMaker hop() {
   place_foot(end, Side::right, {0.11f, kAnkleHeight, 0.53f});
   ClipMaker clip("Hop", 0.9f, false);
   clip.key(0, standing()).key(0.18f, ready).key(0.42f, air).key(0.65f, land).key(0.9f, end);
-  return parkour(clip, 0.9f, 0.25f, 0.55f, 0.3f);
+  return parkour(clip, 0.9f, 0.25f, 0.55f, 0);
 }
 
 // Up a step: the right foot lands on the step by 0.3 of the move; the pose sinks as the body is carried up to it.
