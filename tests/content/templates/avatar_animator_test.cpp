@@ -303,7 +303,7 @@ TEST_F(AvatarTest, LadderClimbFollowsTheStickUpAndDown) {
 
 TEST(AvatarClimb, RiseCurveEndsAtTheWallTopWithinTheMove) {
   engine::FloatCurve rise = content::templates::climb_height_curve();
-  const auto& climb = content::templates::avatar_clips()["Climb"];
+  const content::templates::ClipPtr climb = content::templates::avatar_clips()["Climb"];
   float frames_of_move = climb->length * 60;
   EXPECT_FLOAT_EQ(rise.evaluate(0), 0);
   EXPECT_FLOAT_EQ(rise.evaluate(frames_of_move * 0.9f), content::templates::kClimbHeight);
