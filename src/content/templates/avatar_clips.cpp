@@ -745,7 +745,7 @@ void add_flinches(std::map<std::string, ClipMaker>& out) {
 
 }  // namespace
 
-const ClipPtr& AvatarClips::operator[](const std::string& name) const {
+ClipPtr AvatarClips::operator[](const std::string& name) const {
   auto it = all.find(name);
   if (it == all.end()) throw std::out_of_range("no avatar clip named " + name);
   return it->second;

@@ -38,7 +38,7 @@ inline constexpr float kSeatHeight = 0.45f;    ///< Metres.
 struct AvatarClips {
   std::map<std::string, ClipPtr> all;
   /// The clip of that name; a missing name is a fault of this file and fails loudly.
-  const ClipPtr& operator[](const std::string& name) const;
+  ClipPtr operator[](const std::string& name) const;
 };
 
 /// The clips for a body `height` metres tall.

@@ -251,16 +251,24 @@ TEST_F(AvatarTest, ParkourMoveRaisesParkourStateUntilTheBodyIsBackOnItsFeet) {
 }
 
 TEST_F(AvatarTest, FeetStayPlantedWhileRootMotionCarriesTheBody) {
+  using namespace content::templates;
   const struct {
-    float spd;
-    float speed;
     const char* gait;
-  } gaits[] = {{1, content::templates::kWalkSpeed, "walk"},
-               {2, content::templates::kJogSpeed, "jog"},
-               {3, content::templates::kSprintSpeed, "sprint"}};
+    const char* mode;  // a bool set first, or none
+    float spd, dir;
+    float speed;
+  } gaits[] = {{"walk", nullptr, 1, 0, kWalkSpeed},
+               {"jog", nullptr, 2, 0, kJogSpeed},
+               {"sprint", nullptr, 3, 0, kSprintSpeed},
+               {"crouched", "Crouch", 1, 0, kCrouchSpeed},
+               {"aiming forwards", "Aim", 1, 0, kStrafeSpeed},
+               {"aiming sideways", "Aim", 0, 1, kStrafeSpeed},
+               {"aiming back", "Aim", -1, 0, kStrafeSpeed}};
   for (const auto& g : gaits) {
     Animator& a = spawn();
     frames(30);
+    if (g.mode) a.set_bool(g.mode, true);
+    a.set_float("DIR", g.dir);
     for (auto foot : {engine::HumanBone::left_foot, engine::HumanBone::right_foot}) {
       Stride s = measure(a, g.spd, foot);
       EXPECT_NEAR(s.speed, g.speed, 0.05f * g.speed) << g.gait;
@@ -303,7 +311,7 @@ TEST_F(AvatarTest, LadderClimbFollowsTheStickUpAndDown) {
 
 TEST(AvatarClimb, RiseCurveEndsAtTheWallTopWithinTheMove) {
   engine::FloatCurve rise = content::templates::climb_height_curve();
-  const auto& climb = content::templates::avatar_clips()["Climb"];
+  const content::templates::ClipPtr climb = content::templates::avatar_clips()["Climb"];
   float frames_of_move = climb->length * 60;
   EXPECT_FLOAT_EQ(rise.evaluate(0), 0);
   EXPECT_FLOAT_EQ(rise.evaluate(frames_of_move * 0.9f), content::templates::kClimbHeight);
