@@ -73,7 +73,10 @@ inline std::shared_ptr<AnimatorController> avatar_controller() {
   hold_curve(*ladder_start, "BZWep", 1);
   auto climbing = travel("ladder_climb", 1, true, {0, kClimbRate, 0});
   hold_curve(*climbing, "BZWep", 1);
-  auto get_top = travel("ladder_top", 1, false, {0, 0.6f, 0.8f});
+  // Up over the edge first, then forward onto the roof.
+  auto get_top = clip("ladder_top", 0.6f, false);
+  get_top->track(HumanBone::hips).position = {{0, {0, 1, 0}}, {0.2f, {0, 1.8f, 0}}, {0.6f, {0, 1.8f, 0.8f}}};
+  get_top->root_motion.bake_y = false;
   hold_curve(*get_top, "BZWep", 1);
 
   StateMachine& m = ac->add_layer("Base Layer").machine;
