@@ -65,8 +65,8 @@ inline std::shared_ptr<AnimatorController> avatar_controller() {
   move->track(HumanBone::hips).position = {{0, {0, 1, 0}}, {0.4f, {0, 2.5f, 0.3f}}, {0.8f, {0, 1, 0.6f}}};
   move->root_motion.bake_y = false;
   hold_curve(*move, "ParkourState", 1);
-  hold_curve(*move, "ColY", 0.9f);
-  hold_curve(*move, "ColH", 1.8f);
+  hold_curve(*move, "ColY", 0.7f);
+  hold_curve(*move, "ColH", 1.4f);
   hold_curve(*move, "ColOff", 0);
 
   auto ladder_start = clip("ladder_start", 0.5f, false);
