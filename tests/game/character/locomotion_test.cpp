@@ -3,6 +3,11 @@
 #include <algorithm>
 
 #include "avatar_rig.h"
+#include "engine/input/input.h"
+#include "engine/input/input_action.h"
+#include "engine/input/input_action_asset.h"
+#include "engine/input/input_action_map.h"
+#include "engine/input/virtual_controls.h"
 
 using namespace engine;
 
@@ -31,6 +36,31 @@ TEST_F(Locomotion, WalkingCarriesTheBodyByTheClipAlone) {
   Vec3 before = avatar.root->position();
   seconds(1);
   EXPECT_NEAR(avatar.root->position().z, before.z, 0.02f) << "without root motion the controller moves nothing";
+}
+
+TEST_F(Locomotion, TheStickIsTheCharacterMapsMovementOrTheTouchJoystick) {
+  input::InputActionAsset actions("Gameplay");
+  input::InputActionMap& map = actions.add_map("Character");
+  map.add_action("Movement", input::InputActionType::Value, "Vector2");
+  map.add_composite(
+      "Movement", "2DVector", "WASD",
+      {{"up", "<Keyboard>/w"}, {"down", "<Keyboard>/s"}, {"left", "<Keyboard>/a"}, {"right", "<Keyboard>/d"}});
+  actions.enable();
+  game::Controller& c = *avatar.controller;
+  c.input.actions = &actions;
+  ASSERT_TRUE(input::inject_key("w", true));
+  frames(2);
+  EXPECT_EQ(c.movement, Vec2(0, 1));
+  EXPECT_EQ(c.Speed, 1);
+  ASSERT_TRUE(input::inject_key("w", false));
+
+  input::VirtualAxis& vertical = input::virtual_axis("Vertical");
+  vertical.hold();
+  vertical.set_axis(-1);
+  c.input.touch = true;
+  frames(2);
+  EXPECT_EQ(c.movement, Vec2(0, -1)) << "the touch scheme reads the on-screen joystick";
+  vertical.let_go();
 }
 
 TEST_F(Locomotion, StickToTheRightTurnsTheBodyBeforeItWalks) {
