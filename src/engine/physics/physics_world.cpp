@@ -529,8 +529,8 @@ void PhysicsWorld::follow_bodies() {
 void PhysicsWorld::draw_poses(float alpha) {
   pose_bodies(true, [&](Rigidbody& b, Vec3& p, Quat& r) {
     BodyState& s = *b.state_;
-    if (b.is_kinematic || b.interpolation == Interpolation::None) return false;
-    if (b.interpolation == Interpolation::Interpolate) {
+    if (b.is_kinematic || b.interpolation == RigidbodyInterpolation::None) return false;
+    if (b.interpolation == RigidbodyInterpolation::Interpolate) {
       // Drawn one step behind, between the last two simulated poses.
       p = lerp(s.prev_position, s.position, alpha);
       r = slerp(s.prev_rotation, s.rotation, alpha);
@@ -544,7 +544,7 @@ void PhysicsWorld::draw_poses(float alpha) {
 
 void PhysicsWorld::restore_poses() {
   pose_bodies(true, [](Rigidbody& b, Vec3& p, Quat& r) {
-    if (b.is_kinematic || b.interpolation == Interpolation::None) return false;
+    if (b.is_kinematic || b.interpolation == RigidbodyInterpolation::None) return false;
     p = b.state_->position;
     r = b.state_->rotation;
     return true;

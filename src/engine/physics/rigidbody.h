@@ -21,7 +21,7 @@ enum class ForceMode {
   VelocityChange  ///< Metres a second, at once, whatever the mass.
 };
 
-enum class Interpolation { None, Interpolate, Extrapolate };
+enum class RigidbodyInterpolation { None, Interpolate, Extrapolate };
 enum class CollisionDetection { Discrete, Continuous };
 
 /// What the simulation may not do to a body, combined with |: move along a world axis, or turn about one of the
@@ -47,7 +47,7 @@ class Rigidbody final : public Component {
   bool use_gravity = true;
   /// Moved only by code (move_position, the transform); pushes others, is pushed by nothing.
   bool is_kinematic = false;
-  Interpolation interpolation = Interpolation::None;
+  RigidbodyInterpolation interpolation = RigidbodyInterpolation::None;
   CollisionDetection collision_detection = CollisionDetection::Discrete;
   uint32_t constraints = freeze::kNone;
   float max_angular_velocity = 7.0f;  ///< Radians a second.

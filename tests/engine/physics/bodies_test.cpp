@@ -219,7 +219,7 @@ TEST_F(PhysicsTest, CompoundBodyFallsAsOneAndHitsNameTheSingleCollider) {
 TEST_F(PhysicsTest, InterpolatedBodyIsDrawnBetweenItsLastTwoSteps) {
   Physics::set_gravity({0, 0, 0});
   Rigidbody& b = box_body({0, 0, 0});
-  b.interpolation = Interpolation::Interpolate;
+  b.interpolation = RigidbodyInterpolation::Interpolate;
   b.drag = b.angular_drag = 0;
   frames(1);
   b.set_velocity({1, 0, 0});
