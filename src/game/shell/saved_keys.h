@@ -7,7 +7,8 @@ inline constexpr const char* kDinheiroCash = "DinheiroCash";          ///< int: 
 inline constexpr const char* kJogadorEscolhido = "JogadorEscolhido";  ///< int: the chosen character.
 inline constexpr const char* kAviso1 = "Aviso1";                      ///< int: 1 once the tutorial was dismissed.
 inline constexpr const char* kVeiculo = "Veiculo";                    ///< text: the vehicle-shop tab to open.
+inline constexpr const char* kTipo = "Tipo";                          ///< text: the chosen vehicle category.
+
 inline constexpr const char* kSobrevivencia = "sobrevivencia";  ///< int: 0 turns hunger, thirst and food shops off.
-inline constexpr const char* kTipo = "Tipo";                    ///< text: the chosen vehicle category.
 
 }  // namespace game::keys
