@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "content/screens/hud.h"
 #include "engine/storage/settings.h"
 #include "game/character/health.h"
 #include "game/character/status.h"
@@ -205,6 +206,26 @@ TEST_F(HubTest, ANewCharacterBoundLaterReplacesEveryCachedComponentAndGetsTheDea
   EXPECT_EQ(hub.character(), second.get<FakeCharacter>());
   EXPECT_EQ(second.get<game::Health>()->DeathScreenUI.get(), hub.DeathScreenUI.get());
   EXPECT_EQ(second.get<game::Health>()->GameManager.get(), &hub);
+}
+
+TEST_F(HubTest, TheHeadsUpDisplayShowsTheCashThePopUpAndTheDeathScreenOfTheBoundPlayer) {
+  settings().set_int("DinheiroCash", 700);
+  Object& root = world().create("GlobalManager");
+  auto& hub = root.add<GlobalObjects>();
+  Object& body = make_character();
+  hub.player = &body;
+  content::screens::build_hud(hub);
+  frames(1);
+  EXPECT_EQ(hub.CashTxt->text, "700");
+  EXPECT_FALSE(hub.CostUI->active());
+  EXPECT_FALSE(hub.DeathScreenUI->active());
+  hub.Purchase(50);
+  EXPECT_TRUE(hub.CostUI->active());
+  EXPECT_EQ(hub.CostTxt->text, "-50");
+  body.get<game::Health>()->Takedamage(500, nullptr);
+  frames(1);
+  EXPECT_TRUE(hub.DeathScreenUI->active());
+  EXPECT_FLOAT_EQ(hub.HealthUI->value(), 0);
 }
 
 }  // namespace
