@@ -9,4 +9,6 @@ inline constexpr const char* kAviso1 = "Aviso1";                      ///< int: 
 inline constexpr const char* kVeiculo = "Veiculo";                    ///< text: the vehicle-shop tab to open.
 inline constexpr const char* kTipo = "Tipo";                          ///< text: the chosen vehicle category.
 
+inline constexpr const char* kSobrevivencia = "sobrevivencia";  ///< int: 0 turns hunger, thirst and food shops off.
+
 }  // namespace game::keys

@@ -1,0 +1,135 @@
+#include "content/screens/hud.h"
+
+#include "content/screens/kit.h"
+#include "game/character/health.h"
+#include "game/character/status.h"
+#include "game/shell/global_objects.h"
+
+namespace content::screens {
+
+namespace {
+
+constexpr float kMargin = 36;  ///< Canvas units between the display and the screen's edge.
+constexpr Vec2 kCashSize{440, 110};
+constexpr Vec2 kBarSize{520, 64};
+constexpr Vec2 kWarningSize{300, 64};
+constexpr float kBarTrack = 22;
+
+const engine::Color kHealthColor = engine::Color::rgb(0xE5534B);
+const engine::Color kHungerColor = engine::Color::rgb(0xF2B84B);
+const engine::Color kThirstColor = engine::Color::rgb(0x4BB4F2);
+const engine::Color kEarnColor = engine::Color::rgb(0x7BD88F);
+
+ui::Rect& rect_of(engine::Object& o) { return *o.get<ui::Rect>(); }
+
+/// Places an element by a corner of the screen: anchor and pivot at the same fraction, offset inwards.
+void pin(engine::Object& o, Vec2 corner, Vec2 size, Vec2 offset = {0, 0}) {
+  ui::Rect& r = rect_of(o);
+  r.set_anchor(corner, size, offset);
+  r.pivot = corner;
+}
+
+/// An icon and a text side by side in a small panel.
+ui::Text& labelled(engine::Object& panel, const std::string& icon, engine::Color icon_color, float text_size) {
+  ui::Icon& i = ui::make_icon(panel, theme(), icon);
+  i.color = icon_color;
+  float side = rect_of(panel).size_delta.y;
+  pin(i.object(), {0, 0.5f}, {side, side}, {theme().spacing, 0});
+  ui::Text& t = ui::make_text(panel, theme(), "", text_size, ui::TextAnchor::MiddleRight);
+  t.style.font = ui::FontStyle::Bold;
+  rect_of(t.object()).stretch({side + theme().spacing, 0, theme().padding, 0});
+  return t;
+}
+
+/// A need or health bar: an icon, then a track that fills with the value. The bar shows, it is not dragged.
+ui::Slider& bar(engine::Object& parent, const std::string& icon, engine::Color color, float max_value, int row) {
+  engine::Object& holder = ui::make_element(&parent, icon);
+  pin(holder, {0, 1}, kBarSize, {0, -row * (kBarSize.y + theme().spacing * 0.5f)});
+  ui::Icon& i = ui::make_icon(holder, theme(), icon, kBarSize.y * 0.8f);
+  i.color = color;
+  pin(i.object(), {0, 0.5f}, {kBarSize.y, kBarSize.y});
+  ui::Slider& s = ui::make_slider(holder, theme(), 0, max_value, max_value);
+  rect_of(s.object()).stretch({kBarSize.y + theme().spacing * 0.5f, 0, 0, 0});
+  s.interactable = false;
+  s.object().get<ui::Image>()->raycast_target = false;
+  s.handle_rect->object().set_active(false);
+  if (engine::Object* track = s.object().find("Track")) rect_of(*track).size_delta.y = kBarTrack;
+  s.fill_rect->object().get<ui::Image>()->color = color;
+  return s;
+}
+
+/// A warning beside a bar, shown by the hub while its need is empty.
+engine::Object& warning(engine::Object& parent, const std::string& icon, const std::string& text, engine::Color color,
+                        int row) {
+  ui::Image& panel = ui::make_panel(parent, theme(), icon + " aviso");
+  pin(panel.object(), {0, 1}, kWarningSize,
+      {kBarSize.x + theme().spacing * 2, -row * (kBarSize.y + theme().spacing * 0.5f)});
+  ui::Text& t = labelled(panel.object(), icon, color, theme().small_size);
+  t.set(text);
+  t.style.alignment = ui::TextAnchor::MiddleLeft;
+  panel.object().set_active(false);
+  return panel.object();
+}
+
+void build_money(Kit& kit, game::GlobalObjects& hub) {
+  ui::Image& cash = ui::make_panel(kit.canvas(), theme(), "Dinheiro");
+  pin(cash.object(), {1, 1}, kCashSize, {-kMargin, -kMargin});
+  hub.CashTxt = &labelled(cash.object(), "payments", theme().accent, theme().title_size);
+  hub.CashTextColor = theme().text;
+  // The pop-up hangs under the cash; the hub takes its text when it starts.
+  ui::Image& pop_up = ui::make_panel(kit.canvas(), theme(), "CostUI");
+  pin(pop_up.object(), {1, 1}, {kCashSize.x * 0.7f, kCashSize.y * 0.75f},
+      {-kMargin, -kMargin - kCashSize.y - theme().spacing});
+  ui::Text& amount = ui::make_text(pop_up.object(), theme(), "", theme().body_size, ui::TextAnchor::MiddleRight);
+  amount.style.font = ui::FontStyle::Bold;
+  rect_of(amount.object()).stretch({theme().padding, 0, theme().padding, 0});
+  hub.CostUI = &pop_up.object();
+  hub.CostTextColor = theme().danger;
+  hub.EarnTextColor = kEarnColor;
+}
+
+void build_bars(Kit& kit, game::GlobalObjects& hub) {
+  // A panel behind the bars keeps them readable over a bright sky; the warnings stand beside it.
+  float pad = theme().spacing;
+  ui::Image& back = ui::make_panel(kit.canvas(), theme(), "Barras");
+  pin(back.object(), {0, 1}, {kBarSize.x + 2 * pad, kBarSize.y * 3 + pad * 3}, {kMargin, -kMargin});
+  engine::Object& bars = ui::make_element(&back.object(), "Linhas");
+  rect_of(bars).stretch({pad, pad, pad, pad});
+  hub.HealthUI = &bar(bars, "favorite", kHealthColor, game::HealthCore::kFullHealth, 0);
+  hub.HungryUI = &bar(bars, "restaurant", kHungerColor, game::Status::kFull, 1);
+  hub.ThirstUI = &bar(bars, "local_drink", kThirstColor, game::Status::kFull, 2);
+  hub.AvisoHungry = &warning(bars, "restaurant", "Com fome!", kHungerColor, 1);
+  hub.AvisoThirsty = &warning(bars, "local_drink", "Com sede!", kThirstColor, 2);
+}
+
+void build_death_screen(Kit& kit, game::GlobalObjects& hub) {
+  ui::Image& shade = ui::make_image(kit.canvas(), engine::Color{0.25f, 0.02f, 0.02f, 0.55f}, "DeathScreen");
+  rect_of(shade.object()).stretch();
+  ui::Text& title =
+      ui::make_text(shade.object(), theme(), "Você morreu", theme().title_size * 1.6f, ui::TextAnchor::MiddleCenter);
+  title.style.font = ui::FontStyle::Bold;
+  title.shadow = true;
+  pin(title.object(), {0.5f, 0.55f}, {1200, 160});
+  ui::Text& fee = ui::make_text(shade.object(), theme(), "Hospital: " + std::to_string(game::HealthCore::kHospitalFee),
+                                theme().body_size, ui::TextAnchor::MiddleCenter);
+  fee.color = theme().text_dim;
+  pin(fee.object(), {0.5f, 0.45f}, {1200, 80});
+  shade.object().set_active(false);
+  hub.DeathScreenUI = &shade.object();
+}
+
+}  // namespace
+
+engine::Object& build_hud(game::GlobalObjects& hub, game::HealthCore* health) {
+  Kit kit("HUD", 10);
+  build_money(kit, hub);
+  build_bars(kit, hub);
+  build_death_screen(kit, hub);
+  if (health) {
+    health->DeathScreenUI = hub.DeathScreenUI;
+    health->GameManager = &hub;
+  }
+  return kit.canvas();
+}
+
+}  // namespace content::screens

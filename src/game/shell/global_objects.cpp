@@ -1,0 +1,292 @@
+#include "game/shell/global_objects.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "engine/input/legacy_input.h"
+#include "engine/storage/settings.h"
+#include "game/character/health.h"
+#include "game/character/status.h"
+#include "game/shell/saved_keys.h"
+
+namespace game {
+
+namespace {
+
+void show(const engine::Ref<engine::Object>& o, bool on) {
+  if (o) o->set_active(on);
+}
+
+bool shown(const engine::Ref<engine::Object>& o) { return o && o->active(); }
+
+int saturate(long long value) { return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)); }
+
+template <typename T>
+T* find_on_scene() {
+  return engine::world().find_first<T>();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------------------
+// Shared by both hubs.
+
+CharacterLink* HubCore::character() const {
+  return character_component_ ? dynamic_cast<CharacterLink*>(character_component_.get()) : nullptr;
+}
+
+engine::Component* HubCore::copManager() const {
+  for (auto& c : object().components())
+    if (dynamic_cast<WantedLevelLink*>(c.get())) return c.get();
+  return nullptr;
+}
+
+void HubCore::change_money(long long delta, std::string text, engine::Color color, bool mute) {
+  before_money_change();
+  if (!mute && UIAudio && PurchaseSound) UIAudio->play_one_shot(PurchaseSound);
+  Dinheiro = saturate(static_cast<long long>(Dinheiro) + delta);
+  money_changed();
+  show_money_pop_up(text, color);
+}
+
+void HubCore::bind_character(engine::Object* character) {
+  player = character;
+  localplayer_Health = character ? character->get<HealthCore>() : nullptr;
+  character_component_ = nullptr;
+  if (character)
+    for (auto& c : character->components())
+      if (dynamic_cast<CharacterLink*>(c.get())) character_component_ = c.get();
+}
+
+void HubCore::wire_health() {
+  if (!localplayer_Health) return;
+  localplayer_Health->DeathScreenUI = DeathScreenUI;
+  localplayer_Health->GameManager = this;
+  localplayer_Health->copManager = copManager();
+}
+
+void HubCore::step_cash(engine::ui::Text* cash) {
+  if (cash) cash->set(std::to_string(Dinheiro));
+}
+
+void HubCore::step_recall() {
+  if (!recall) return;
+  wire_health();
+  recall = false;
+}
+
+void HubCore::step_wind_sound() {
+  if (!WindCarSFX) return;
+  CharacterLink* link = character();
+  if (!link) return;
+  CharacterLink::Motion m = link->motion();
+  float volume;
+  if (m.seated) {
+    // Signed forward speed: reversing is silent.
+    volume = m.seat_speed_kmh / 100.0f;
+  } else if (m.falling && !m.in_car && !m.ladder && !m.swim) {
+    volume = m.vertical_velocity / -100.0f;
+  } else {
+    if (WindCarSFX->is_playing()) WindCarSFX->stop();
+    return;
+  }
+  WindCarSFX->volume = std::clamp(volume, 0.0f, 1.0f);
+  if (!WindCarSFX->is_playing()) WindCarSFX->play();
+}
+
+void HubCore::step_health_bar() {
+  if (HealthUI && localplayer_Health) HealthUI->set_value(localplayer_Health->health);
+}
+
+void HubCore::step_ammunition() {
+  CharacterLink* link = character();
+  if (!link) return;
+  std::optional<CharacterLink::Gun> gun = link->CurrentSlot() > 0 ? link->gun(link->CurrentSlot()) : std::nullopt;
+  if (AmmoText)
+    AmmoText->set(gun ? std::to_string(gun->AmmoLeft) + "/" + std::to_string(gun->Totalammo * gun->megazine) : "");
+  if (attackIcon) attackIcon->sprite = gun ? _gun : _hand;
+}
+
+void HubCore::step_modal_menu_block() {
+  // Rewritten every frame: the hub owns the character's input switch.
+  if (CharacterLink* link = character()) link->block_input(InHardMenu);
+  show(RadarUI, !InHardMenu);
+}
+
+void HubCore::step_escape() {
+  if (shown(InternetUI) && engine::input::get_key_down("escape") && shown(GunStoreHomePage)) {
+    show(InternetUI, false);
+    InHardMenu = false;
+  }
+}
+
+void HubCore::step_wheel_slots(CharacterLink& link) {
+  int current = link.CurrentSlot();
+  for (int k = 0; k < 7; ++k) {
+    if (!WeaponUI.Slot[k]) continue;
+    WeaponUI.Slot[k]->sprite = k == current ? WeaponUI.Selected : WeaponUI.NotSelected;
+    if (k == current && WeaponUI.WeaponTypeText) WeaponUI.WeaponTypeText->set(kSlotLabels[k]);
+  }
+  for (int k = 1; k < 7; ++k) {
+    if (!WeaponUI.Gun[k]) continue;
+    std::optional<CharacterLink::Gun> gun = link.gun(k);
+    WeaponUI.Gun[k]->set_enabled(gun.has_value());
+    WeaponUI.Gun[k]->sprite = gun ? gun->Icon : engine::ui::Sprite{};
+  }
+}
+
+void HubCore::step_weapon_wheel() {
+  if (!WeaponUI.WeaponWheel) return;
+  if (CharacterLink* link = character()) {
+    step_wheel_slots(*link);
+    // While a modal menu blocks input the wheel keeps its state.
+    if (link->GetInput()) show(WeaponUI.Wheel, openWeaponWheel);
+  }
+  step_apartment_panel();
+}
+
+void HubCore::step_apartment_panel() {
+  if (shown(ApartmentSaleUI)) {
+    call_after("RevokedAPSaleUI", kApartmentPanelSeconds, [this] { RevokedAPSaleUI(); });
+  } else {
+    cancel_calls("RevokedAPSaleUI");
+  }
+}
+
+void HubCore::step_crosshair() {
+  CharacterLink* link = character();
+  if (!link || !Crosshair) return;
+  bool aiming = link->Aim();
+  Crosshair->set_active(aiming);
+  std::optional<CharacterLink::Gun> gun = link->CurrentSlot() > 0 ? link->gun(link->CurrentSlot()) : std::nullopt;
+  if (auto* anim = Crosshair->get<engine::Animator>())
+    anim->set_bool("HasScope", aiming && !link->motion().in_car && gun && gun->hasScope);
+  if (aiming && gun && CrosshairImage)
+    CrosshairImage->color = gun->aimOnHitmark ? engine::Color{1, 0, 0, 1} : engine::Color{1, 1, 1, 1};
+}
+
+void HubCore::InternetTurnOn() {
+  show(InternetUI, true);
+  InHardMenu = true;
+}
+
+void HubCore::GoBack() {
+  for (auto& page : SidePages) show(page, false);
+  show(HomePage, true);
+}
+
+void HubCore::GunStoreButton(engine::Object* SwitchTo) {
+  show(GunStoreHomePage, false);
+  if (SwitchTo) SwitchTo->set_active(true);
+}
+
+void HubCore::T_OpenWheel() {
+  CharacterLink* link = character();
+  if (link && link->Aim()) return;
+  bool was_open = openWeaponWheel;
+  openWeaponWheel = !openWeaponWheel;
+  if (link) link->close_phone();
+  if (auto* maps = find_on_scene<InputMapsLink>()) {
+    if (was_open)
+      maps->Switch_CHARACTER_MAP();
+    else
+      maps->Switch_UI_MAP();
+  }
+}
+
+void HubCore::RevokedMoneyStats() { show(CostUI, false); }
+
+void HubCore::RevokedAPSaleUI() { show(ApartmentSaleUI, false); }
+
+// ---------------------------------------------------------------------------------------------------------------
+// The single-player hub.
+
+engine::Ref<GlobalObjects> GlobalObjects::instance;
+
+void GlobalObjects::set_LocalPlayer(engine::Object* character) {
+  bind_character(character);
+  localplayer_Status = character ? character->get<Status>() : nullptr;
+  recall = false;
+  wire_health();
+  if (auto* maps = find_on_scene<InputMapsLink>()) maps->set_player(character);
+}
+
+void GlobalObjects::on_start() {
+  instance = this;
+  Dinheiro = engine::settings().get_int(keys::kDinheiroCash, 0);
+  saved_seen_ = Dinheiro;
+  if (player) {
+    bind_character(player.get());
+    localplayer_Status = player->get<Status>();
+    wire_health();
+    recall = false;
+  } else {
+    recall = true;
+  }
+  if (CashTxt) CashTxt->color = CashTextColor;
+  if (CostUI) CostTxt = CostUI->get_in_children<engine::ui::Text>(true);
+  show(CostUI, false);
+  survival_ = engine::settings().get_int(keys::kSobrevivencia, 1) != 0;
+  if (!survival_) {
+    if (HungryUI) HungryUI->object().set_active(false);
+    if (ThirstUI) ThirstUI->object().set_active(false);
+    show(AvisoHungry, false);
+    show(AvisoThirsty, false);
+  }
+}
+
+void GlobalObjects::on_destroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void GlobalObjects::follow_saved_balance() {
+  int saved = engine::settings().get_int(keys::kDinheiroCash, 0);
+  if (saved != saved_seen_) {
+    Dinheiro = saved;
+    saved_seen_ = saved;
+  }
+}
+
+void GlobalObjects::money_changed() {
+  engine::settings().set_int(keys::kDinheiroCash, Dinheiro);
+  saved_seen_ = Dinheiro;
+}
+
+void GlobalObjects::show_money_pop_up(const std::string& text, engine::Color color) {
+  if (CostTxt) {
+    CostTxt->set(text);
+    CostTxt->color = color;
+    CostTxt->object().set_active(true);
+  }
+  show(CostUI, true);
+  // Every change asks for its own hide and none is cancelled: the pop-up goes when the first one's time is up.
+  call_after("RevokedMoneyStats", kMoneyPopUpSeconds, [this] { RevokedMoneyStats(); });
+}
+
+void GlobalObjects::step_need_bars() {
+  if (!localplayer_Status) return;
+  auto bar = [](const engine::Ref<engine::ui::Slider>& slider, const engine::Ref<engine::Object>& warning, float need) {
+    if (!slider || !slider->active_and_enabled()) return;
+    slider->set_value(need);
+    show(warning, need < 1);
+  };
+  bar(HungryUI, AvisoHungry, localplayer_Status->hungry);
+  bar(ThirstUI, AvisoThirsty, localplayer_Status->thirst);
+}
+
+void GlobalObjects::on_frame() {
+  follow_saved_balance();
+  step_cash(CashTxt.get());
+  if (!player) return;
+  step_recall();
+  step_wind_sound();
+  step_health_bar();
+  step_need_bars();
+  step_ammunition();
+  step_modal_menu_block();
+  step_escape();
+  step_weapon_wheel();
+  step_crosshair();
+}
+
+}  // namespace game
