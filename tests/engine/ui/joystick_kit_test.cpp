@@ -1,8 +1,8 @@
 // The on-screen stick and touch pad write the kit's named axes, and hand them back to the keyboard when hidden.
 
+#include "engine/ui/joystick_kit.h"
 #include "engine/input/input.h"
 #include "engine/input/virtual_controls.h"
-#include "engine/ui/joystick_kit.h"
 #include "ui_fixture.h"
 
 using namespace uitest;
