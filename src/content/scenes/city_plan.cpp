@@ -79,7 +79,10 @@ MapPlan cidade_plan() {
                  i == 2 ? "Avenida Central" : "Travessa " + std::to_string(i + 1));
 
   // The promenade between the avenue and the sand.
-  int west = node(-250, -207), east = node(250, -207);
+  // It runs along the avenue's sea-side kerb, in place of that side's pavement.
+  const float promenade_z =
+      -195 - RoadGraph::width(RoadKind::Avenue) / 2 - 0.3f - RoadGraph::width(RoadKind::Promenade) / 2;
+  int west = node(-250, promenade_z), east = node(250, promenade_z);
   g.add_road(west, east, RoadKind::Promenade, "Calçadão");
 
   // The hillside: a road that winds up in switchbacks, stairs between them, and a dirt track to the pitch on top.
@@ -92,6 +95,8 @@ MapPlan cidade_plan() {
     bend_nodes.push_back(n);
     prev = n;
   }
+  // The dirt road out of town to the travel point.
+  g.add_road(grid[5][2], node(238, -60), RoadKind::Dirt, "Estrada da Vila");
   int pitch = node(-120, 205);
   g.add_road(prev, pitch, RoadKind::Dirt, "Campinho");
   int stair_foot = grid[2][3];
@@ -103,10 +108,14 @@ MapPlan cidade_plan() {
   add_blocks_between(plan, xs, {-195, -120, -45}, street_half + 3.5f, District::Seafront);
   add_blocks_between(plan, xs, {-45, 30}, street_half, District::Centre);
   plan.paved.push_back({{-218, kBeachTop}, {218, 38}, District::Centre});
-  plan.blocks.push_back({{-250, 45}, {-140, 185}, District::Hillside});
-  plan.blocks.push_back({{-40, 125}, {10, 175}, District::Hillside});
-  plan.blocks.push_back({{170, 100}, {250, 230}, District::Hillside});
-  plan.blocks.push_back({{60, 185}, {130, 235}, District::Hillside});
+  // The hill's houses fill the ground between the switchbacks, in pieces small enough to cull.
+  for (float x0 : {-250.0f, -156.0f})
+    for (float z0 : {45.0f, 115.0f}) plan.blocks.push_back({{x0, z0}, {x0 + 94, z0 + 70}, District::Hillside});
+  plan.blocks.push_back({{-58, 112}, {12, 180}, District::Hillside});
+  plan.blocks.push_back({{30, 45}, {100, 85}, District::Hillside});
+  plan.blocks.push_back({{165, 45}, {250, 140}, District::Hillside});
+  plan.blocks.push_back({{165, 140}, {250, 235}, District::Hillside});
+  plan.blocks.push_back({{30, 190}, {160, 240}, District::Hillside});
 
   auto at = [&](PlaceKind kind, float x, float z, float heading = 0, std::string name = {}) {
     plan.places.push_back({kind, {x, cidade_ground(x, z), z}, heading, std::move(name)});
@@ -140,7 +149,9 @@ constexpr float kVilaHalf = 130.0f;
 float vila_ground(float x, float z) {
   // A gentle valley: the village square lies low, the edges rise.
   float r = std::sqrt(x * x + z * z);
-  return 0.5f + 6.0f * smoothstep(70.0f, 130.0f, r) + (z < -100 ? -4.0f * smoothstep(-100, -130, z) : 0.0f);
+  float inland = 0.5f + 6.0f * smoothstep(70.0f, 130.0f, r);
+  // To the south the valley opens onto a beach and runs into the sea.
+  return engine::lerp(inland, -2.5f, smoothstep(-98.0f, -124.0f, z));
 }
 }  // namespace
 

@@ -43,12 +43,18 @@ art::Shape ribbon(const MapPlan& plan, Vec2 a, Vec2 b, float left, float right, 
   const float len = glm::distance(a, b);
   if (len < 1e-3f) return s;
   const Vec2 dir = (b - a) / len, r = right_of(dir);
-  const int n = std::max(1, static_cast<int>(std::ceil(len / step)));
-  auto v = [&](int i, float across) {
-    Vec2 p = a + dir * (len * float(i) / float(n)) + r * across;
-    return s.add_vertex({p.x, plan.ground(p.x, p.y) + lift, p.y});
-  };
-  for (int i = 0; i < n; ++i) s.add_quad(v(i, left), v(i + 1, left), v(i + 1, right), v(i, right));
+  // Cut finer than the terrain's own grid, along and across, so that the strip never sinks into it.
+  const int n = std::max(1, static_cast<int>(std::ceil(len / std::min(step, 4.0f))));
+  const int m = std::max(1, static_cast<int>(std::ceil((right - left) / 4.0f)));
+  const uint32_t base = static_cast<uint32_t>(s.positions.size());
+  for (int i = 0; i <= n; ++i)
+    for (int j = 0; j <= m; ++j) {
+      Vec2 p = a + dir * (len * float(i) / float(n)) + r * (left + (right - left) * float(j) / float(m));
+      s.add_vertex({p.x, terrain_height(plan, p.x, p.y) + lift, p.y});
+    }
+  auto at = [&](int i, int j) { return base + static_cast<uint32_t>(i * (m + 1) + j); };
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < m; ++j) s.add_quad(at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j + 1));
   return s;
 }
 
@@ -57,10 +63,10 @@ art::Shape slab(const MapPlan& plan, Vec2 a, Vec2 b, float left, float right, fl
   const float len = glm::distance(a, b);
   if (len < 1e-3f) return s;
   const Vec2 dir = (b - a) / len, r = right_of(dir);
-  const int n = std::max(1, static_cast<int>(std::ceil(len / step)));
+  const int n = std::max(1, static_cast<int>(std::ceil(len / std::min(step, 4.0f))));
   auto v = [&](int i, float across, bool top) {
     Vec2 p = a + dir * (len * float(i) / float(n)) + r * across;
-    return s.add_vertex({p.x, plan.ground(p.x, p.y) + (top ? lift + height : lift - 0.3f), p.y});
+    return s.add_vertex({p.x, terrain_height(plan, p.x, p.y) + (top ? lift + height : lift - 0.3f), p.y});
   };
   for (int i = 0; i < n; ++i) {
     s.add_quad(v(i, left, false), v(i + 1, left, false), v(i + 1, left, true), v(i, left, true));

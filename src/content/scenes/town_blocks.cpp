@@ -37,7 +37,7 @@ art::Shape window_strip(float width, float height, int columns) {
 }
 
 /// The far shape of a building: its walls, a row of windows on each storey of each face and the roof's edge.
-art::Model plain(const Vec3& size, Color wall, float first_floor, float storey) {
+art::Model plain(const Vec3& size, Color wall, float first_floor, float storey, bool tank = false) {
   art::MeshBuilder b("predio distante");
   const float body = size.y - 0.6f;
   b.add(art::box({size.x, body, size.z}).box_uv(0.25f), art::place({0, body / 2, 0}), wall,
@@ -53,6 +53,9 @@ art::Model plain(const Vec3& size, Color wall, float first_floor, float storey) 
       b.add(window_strip(w, 1.4f, std::max(1, static_cast<int>(w / 2.6f))), turn * art::place({0, y + 0.7f, -out}),
             Color::rgb(0xffffff), window);
     }
+  if (tank)
+    b.add(art::cylinder(0.6f, 1.0f, 8), art::place({0, size.y - 0.3f, 0}), Color::rgb(art::colors::kTankBlue),
+          b.material(art::materials::paint()));
   return b.build();
 }
 
@@ -87,7 +90,7 @@ const std::vector<Building>& houses() {
       jobs.push_back(std::async(std::launch::async, [seed] {
         art::Model m = art::hillside_house(seed);
         Vec3 size = m.mesh->bounds.size();
-        return Building{m, plain(size, Color::rgb(0xc08a6a), 0, kFloor), size};
+        return Building{m, plain(size, Color::rgb(0xc08a6a), 0, kFloor, true), size};
       }));
     std::vector<Building> out;
     for (auto& j : jobs) out.push_back(j.get());
@@ -148,14 +151,28 @@ void place(const MapPlan& plan, BlockParts& parts, const Building& b, Vec2 centr
 }
 
 /// A row of flats along one side of a block, fronts facing out, from `from` to `to` along the side.
-void row(const MapPlan& plan, BlockParts& parts, Vec2 from, Vec2 to, Vec2 out, bool tall, engine::Random& rng) {
+/// How tall the flats of a district stand, metres.
+struct Heights {
+  float low, high;
+};
+Heights heights_of(District d) {
+  switch (d) {
+    case District::Seafront: return {18, 40};
+    case District::Village: return {0, 14};
+    default: return {0, 26};
+  }
+}
+
+void row(const MapPlan& plan, BlockParts& parts, Vec2 from, Vec2 to, Vec2 out, Heights h, engine::Random& rng) {
   const float length = glm::distance(from, to);
   const Vec2 dir = (to - from) / length;
   std::vector<int> picks;
   float used = 0;
-  while (true) {
-    int i = rng.range(0, static_cast<int>(flats().size()));
-    if (tall != (flats()[i].size.y > 18)) i = (i + 1) % static_cast<int>(flats().size());
+  std::vector<int> fit;
+  for (int i = 0; i < static_cast<int>(flats().size()); ++i)
+    if (flats()[i].size.y >= h.low && flats()[i].size.y <= h.high) fit.push_back(i);
+  while (!fit.empty()) {
+    int i = fit[rng.range(0, static_cast<int>(fit.size()))];
     if (used + flats()[i].size.x > length + 4) break;
     picks.push_back(i);
     used += flats()[i].size.x;
@@ -174,21 +191,21 @@ void row(const MapPlan& plan, BlockParts& parts, Vec2 from, Vec2 to, Vec2 out, b
 }
 
 void fill_flats(const MapPlan& plan, const Block& k, BlockParts& parts, engine::Random& rng) {
-  const bool tall = k.district == District::Seafront;
+  const Heights h = heights_of(k.district);
   const float d = kFlatDepth;
-  row(plan, parts, {k.min.x, k.min.y}, {k.max.x, k.min.y}, {0, -1}, tall, rng);
-  row(plan, parts, {k.max.x, k.max.y}, {k.min.x, k.max.y}, {0, 1}, tall, rng);
-  row(plan, parts, {k.min.x, k.max.y - d}, {k.min.x, k.min.y + d}, {-1, 0}, tall, rng);
-  row(plan, parts, {k.max.x, k.min.y + d}, {k.max.x, k.max.y - d}, {1, 0}, tall, rng);
+  row(plan, parts, {k.min.x, k.min.y}, {k.max.x, k.min.y}, {0, -1}, h, rng);
+  row(plan, parts, {k.max.x, k.max.y}, {k.min.x, k.max.y}, {0, 1}, h, rng);
+  row(plan, parts, {k.min.x, k.max.y - d}, {k.min.x, k.min.y + d}, {-1, 0}, h, rng);
+  row(plan, parts, {k.max.x, k.min.y + d}, {k.max.x, k.max.y - d}, {1, 0}, h, rng);
 }
 
 /// Houses stacked up the hill on a loose grid, fronts facing down the slope, with alleys between them.
 void fill_houses(const MapPlan& plan, const Block& k, BlockParts& parts, engine::Random& rng) {
-  constexpr float kPitch = 9.0f;
+  constexpr float kPitch = 8.0f;
   for (float z = k.min.y + kPitch / 2; z < k.max.y - 3; z += kPitch)
     for (float x = k.min.x + kPitch / 2; x < k.max.x - 3; x += kPitch) {
       if (rng.value() < 0.18f) continue;
-      Vec2 centre{x + rng.range(-1.0f, 1.0f), z + rng.range(-1.0f, 1.0f)};
+      Vec2 centre{x + rng.range(-1.2f, 1.2f), z + rng.range(-1.2f, 1.2f)};
       if (reserved(plan, centre, 4)) continue;
       // Keep off the roads and stairs that climb through the hill.
       int road = -1;
@@ -197,7 +214,7 @@ void fill_houses(const MapPlan& plan, const Block& k, BlockParts& parts, engine:
           glm::distance(Vec2(near.x, near.z), centre) < RoadGraph::width(plan.roads.roads()[road].kind) / 2 + 6)
         continue;
       const Building& b = houses()[rng.range(0, static_cast<int>(houses().size()))];
-      place(plan, parts, b, centre, rng.value() < 0.8f ? 0.0f : 180.0f);
+      place(plan, parts, b, centre, (rng.value() < 0.8f ? 0.0f : 180.0f) + rng.range(-6.0f, 6.0f));
     }
 }
 
@@ -222,6 +239,8 @@ void build_blocks(const MapPlan& plan, engine::Object& root) {
     Vec2 c = (k.min + k.max) * 0.5f;
     detail.centre = {c.x, plan.ground(c.x, c.y), c.y};
     detail.radius = glm::distance(k.min, k.max) / 2;
+    // The hill's houses are many and small: their detail is only worth drawing close by.
+    if (k.district == District::Hillside) detail.detail_to = 35.0f;
     parts.far->set_active(false);
   }
 }

@@ -1,5 +1,8 @@
 // Street furniture: palms, lamps, benches and kiosks along the promenade, lamps along the town's streets.
 
+#include <cmath>
+
+#include "content/art/materials.h"
 #include "content/art/models.h"
 #include "content/scenes/town_parts.h"
 #include "engine/scene/world.h"
@@ -25,6 +28,9 @@ void promenade(const MapPlan& plan, CellMeshes& cells, Vec2 a, Vec2 b, float hal
   const Vec2 dir = (b - a) / length, sea = right_of(dir);
   auto put = [&](const art::Model& m, float t, float across, float yaw) {
     Vec2 p = a + dir * t + sea * across;
+    // Leave room around the stands and the other places on the walk.
+    for (const Place& place : plan.places)
+      if (glm::distance(Vec2(place.position.x, place.position.z), p) < 4.5f) return;
     Vec3 at{p.x, plan.ground(p.x, p.y) + 0.2f, p.y};
     cells.at(at).add(m, stand(at, yaw));
   };
@@ -48,6 +54,35 @@ void street_lamps(const MapPlan& plan, CellMeshes& cells, Vec2 a, Vec2 b, float 
   }
 }
 
+art::Model fountain() {
+  art::MeshBuilder b("chafariz");
+  int stone = b.material(art::materials::concrete());
+  int water = b.material({"Mar", engine::Color::rgb(0x2f8fa8), "water", false, 0.8f});
+  b.add(art::cylinder(3.2f, 0.6f, 24, 0.08f, 2), engine::Mat4(1), engine::Color::rgb(0xe6e0d4), stone);
+  b.add(art::cylinder(2.9f, 0.05f, 24), art::place({0, 0.5f, 0}), engine::Color::rgb(0xffffff), water);
+  b.add(
+      art::lathe(
+          {{0, 0}, {0.35f, 0}, {0.25f, 1.2f}, {1.1f, 1.5f}, {1.0f, 1.7f}, {0.2f, 1.7f}, {0.15f, 2.4f}, {0, 2.5f}}, 16),
+      engine::Mat4(1), engine::Color::rgb(0xe6e0d4), stone);
+  return b.build();
+}
+
+/// A village square: a fountain in the middle, palms and benches round it.
+void square(const MapPlan& plan, CellMeshes& cells, const Block& k) {
+  static const art::Model well = fountain();
+  const Furniture& f = furniture();
+  const Vec2 c = (k.min + k.max) * 0.5f;
+  auto at = [&](Vec2 p, float lift = 0.0f) { return Vec3(p.x, terrain_height(plan, p.x, p.y) + lift, p.y); };
+  cells.at(at(c)).add(well, stand(at(c), 0));
+  for (int i = 0; i < 8; ++i) {
+    float a = glm::radians(22.5f + 45.0f * float(i));
+    Vec2 dir{std::sin(a), std::cos(a)};
+    Vec2 palm = c + dir * 16.0f, bench = c + dir * 9.0f;
+    cells.at(at(palm)).add(f.palms[i % 3], stand(at(palm), float(i * 61 % 360)));
+    cells.at(at(bench)).add(f.bench, stand(at(bench), yaw_facing(-dir)));
+  }
+}
+
 }  // namespace
 
 void build_furniture(const MapPlan& plan, engine::Object& root) {
@@ -63,6 +98,8 @@ void build_furniture(const MapPlan& plan, engine::Object& root) {
     else if (road.kind == RoadKind::Street || road.kind == RoadKind::Avenue)
       street_lamps(plan, cells, a, b, half);
   }
+  for (const Block& k : plan.paved)
+    if (k.district == District::Village) square(plan, cells, k);
   cells.spawn(parent);
 }
 

@@ -17,12 +17,13 @@ namespace {
 constexpr float kQuad = 8.0f;      // metres between terrain vertices
 constexpr float kBeyond = 120.0f;  // metres of scenery past the edge, so the world does not end in a cliff
 
-enum Surface { kSand, kPaving, kGrass, kSurfaces };
+enum Surface { kSand, kPaving, kAlley, kGrass, kSurfaces };
 
 art::Material surface_material(Surface s) {
   switch (s) {
     case kSand: return {"Areia", Color::rgb(0xf1e2c0), "sand", false, 0.1f};
     case kPaving: return {"Piso", Color::rgb(0xc9c4ba), "plaster", false, 0.05f};
+    case kAlley: return {"Beco", Color::rgb(0xb3a898), "plaster", false, 0.05f};
     default: return {"Grama", Color::rgb(0x8fb060), "grass", false, 0.05f};
   }
 }
@@ -36,7 +37,7 @@ Surface surface_at(const MapPlan& plan, float x, float z) {
   for (const Block& b : plan.paved)
     if (inside(b, x, z)) return kPaving;
   for (const Block& b : plan.blocks)
-    if (b.district != District::Hillside && inside(b, x, z, 4)) return kPaving;
+    if (inside(b, x, z, 4)) return b.district == District::Hillside ? kAlley : kPaving;
   return kGrass;
 }
 
@@ -86,6 +87,18 @@ void sea(const MapPlan& plan, engine::Object& root) {
 }
 
 }  // namespace
+
+float terrain_height(const MapPlan& plan, float x, float z) {
+  // The tiles' vertices lie on a grid from the far corner; each quad is cut along its diagonal into two triangles.
+  const float ox = -(plan.half_size.x + kBeyond), oz = -(plan.half_size.y + kBeyond);
+  const float gx = std::floor((x - ox) / kQuad), gz = std::floor((z - oz) / kQuad);
+  const float x0 = ox + gx * kQuad, z0 = oz + gz * kQuad;
+  const float fx = (x - x0) / kQuad, fz = (z - z0) / kQuad;
+  const float ha = plan.ground(x0, z0), hb = plan.ground(x0, z0 + kQuad), hc = plan.ground(x0 + kQuad, z0 + kQuad),
+              hd = plan.ground(x0 + kQuad, z0);
+  if (fz >= fx) return ha + fz * (hb - ha) + fx * (hc - hb);
+  return ha + fx * (hd - ha) + fz * (hc - hd);
+}
 
 void build_ground(const MapPlan& plan, engine::Object& root) {
   engine::Object& ground = engine::world().create("Chao", &root);

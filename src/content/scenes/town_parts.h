@@ -60,6 +60,8 @@ void add_box_collider(engine::Object& object, const Vec3& size, const Vec3& cent
 
 namespace content::town {
 
+/// The height of the drawn terrain at a point: the plan's ground as the terrain's triangles cut it.
+float terrain_height(const MapPlan& plan, float x, float z);
 /// The right-hand side of a direction on the ground (x, z).
 Vec2 right_of(Vec2 dir);
 /// A strip lying on the ground from a to b, between `left` and `right` metres to the right of the line (negative is

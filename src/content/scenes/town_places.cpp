@@ -193,7 +193,9 @@ void ladder(const Place& p, engine::Object& parent) {
   add_box_collider(o, {10, kRoof + 0.6f, 8}, {0, (kRoof + 0.6f) / 2, 0});
   engine::Object& ladder = engine::world().create("Escada", &o);
   ladder.set_tag("Ladder");
-  ladder.set_local_position({3.2f, 0, -4.12f});
+  // On the side wall, between its windows, where no balcony is in the way.
+  ladder.set_local_position({5.12f, 0, 0});
+  ladder.set_local_euler({0, -90, 0});
   art::spawn(rungs, "Degraus", &ladder);
   ladder_end(ladder, "Base", 0.8f, false, kRoof);
   ladder_end(ladder, "Topo", kRoof + 0.8f, true, kRoof);

@@ -107,6 +107,17 @@ void zebra(const MapPlan& plan, CellMeshes& cells, const Stretch& s, float from,
     add_strip(plan, cells, s, stop, stop + 0.4f, 0, half - 0.3f, kPaintLift, art::materials::lane_paint(), white);
 }
 
+/// Whether a point lies on the promenade, which takes the place of the pavement beside it.
+bool on_promenade(const MapPlan& plan, Vec2 p) {
+  for (const Road& road : plan.roads.roads()) {
+    if (road.kind != RoadKind::Promenade) continue;
+    Stretch s = stretch_of(plan.roads, road);
+    float t = glm::dot(p - s.a, s.dir), across = std::abs(glm::dot(p - s.a, s.r));
+    if (t >= 0 && t <= s.length && across < RoadGraph::width(road.kind) / 2) return true;
+  }
+  return false;
+}
+
 void paved_road(const MapPlan& plan, Builders& out, const Road& road, const Stretch& s, float ja, float jb) {
   const float half = RoadGraph::width(road.kind) * 0.5f;
   const Color white = hex(0xf2f2ee), yellow = hex(0xf0c02a);
@@ -118,8 +129,9 @@ void paved_road(const MapPlan& plan, Builders& out, const Road& road, const Stre
     float in = side * half, kerb = side * (half + kKerbWidth), out_edge = side * (half + kKerbWidth + pave);
     add_slab(plan, out.kerbs, s, k0, k1, std::min(in, kerb), std::max(in, kerb), kKerbHeight,
              art::materials::concrete(), hex(0xd8d4cc));
-    add_slab(plan, out.kerbs, s, k0, k1, std::min(kerb, out_edge), std::max(kerb, out_edge), kKerbHeight, paving(),
-             hex(0xffffff), 0.5f);
+    if (!on_promenade(plan, s.at(s.length / 2, side * (half + kKerbWidth + pave / 2))))
+      add_slab(plan, out.kerbs, s, k0, k1, std::min(kerb, out_edge), std::max(kerb, out_edge), kKerbHeight, paving(),
+               hex(0xffffff), 0.5f);
   }
   // Markings stop short of the zebra crossings at both ends.
   const float m0 = ja > 0 ? ja + 4.5f : 0, m1 = ja > 0 || jb > 0 ? s.length - (jb > 0 ? jb + 4.5f : 0) : s.length;
@@ -229,7 +241,8 @@ void build_roads(const MapPlan& plan, engine::Object& root) {
         add_strip(plan, out.surface, s, 0, s.length, -half, half, kAsphaltLift, dirt(), hex(0xffffff), 0.2f);
         break;
       case RoadKind::Promenade:
-        add_slab(plan, out.kerbs, s, 0, s.length, -half, half, kKerbHeight, art::materials::wave_paving(),
+        // A little higher than a pavement, so that it covers the avenue's pavement where they meet.
+        add_slab(plan, out.kerbs, s, 0, s.length, -half, half, kKerbHeight + 0.02f, art::materials::wave_paving(),
                  hex(0xffffff), 0.25f);
         break;
       case RoadKind::Stairs: stairs(plan, out, roads, s); break;
