@@ -11,6 +11,7 @@
 #include "engine/core/routine.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/scene/component.h"
 #include "game/character/avatar_links.h"
@@ -18,11 +19,6 @@
 namespace game {
 
 class CapsuleFitter;
-}  // namespace game
-namespace engine {
-class Rigidbody;
-}
-namespace game {
 
 /// Turns the player's input into the avatar's state and drives its animator; the body itself moves by the clips'
 /// root motion and by its rigid body's gravity. The single-player and networked controllers share this pass.
@@ -119,6 +115,7 @@ class OnFootControl : public engine::Component {
 
   void InputControls();
   void AutoAimMelee();
+  void CombatStep();
   void AbleToAim();
   void AbleToShoot();
   void AbleToMelee();
