@@ -3,7 +3,6 @@
 
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/rigidbody.h"
 #include "engine/scene/object.h"
 #include "game/character/body_turn.h"
 #include "game/character/on_foot_control.h"

@@ -1,7 +1,6 @@
 #include "game/character/on_foot_control.h"
 
 #include "engine/core/time.h"
-#include "engine/physics/rigidbody.h"
 #include "engine/scene/object.h"
 #include "game/character/body_turn.h"
 #include "game/character/capsule_fitter.h"
@@ -122,21 +121,7 @@ void OnFootControl::on_frame() {
       Aim = false;
       links->put_weapon_away();
     } else {
-      if (CurrentSlot() != 0) {
-        AbleToAim();
-        AbleToShoot();
-      } else {
-        Aim = false;
-        AbleToMelee();
-      }
-      if (!Aim) {
-        if (Swim || Ladder) links->put_weapon_away();
-        if (CurrentSlot() != 0) {
-          Attack = false;
-        } else {
-          AbleToMelee();
-        }
-      }
+      CombatStep();
       ParkourSystem();
     }
     CharacterLook();
@@ -148,6 +133,23 @@ void OnFootControl::on_frame() {
   DetectRotationX();
   LadderSystem();
   if (WaterSplash) WaterSplash->set_active(Swim);
+}
+
+void OnFootControl::CombatStep() {
+  if (CurrentSlot() != 0) {
+    AbleToAim();
+    AbleToShoot();
+  } else {
+    Aim = false;
+    AbleToMelee();
+  }
+  if (Aim) return;
+  if (Swim || Ladder) links->put_weapon_away();
+  if (CurrentSlot() != 0) {
+    Attack = false;
+  } else {
+    AbleToMelee();
+  }
 }
 
 void OnFootControl::InputControls() {

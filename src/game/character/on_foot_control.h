@@ -11,6 +11,7 @@
 #include "engine/core/routine.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/scene/component.h"
 #include "game/character/avatar_links.h"
@@ -18,11 +19,6 @@
 namespace game {
 
 class CapsuleFitter;
-}  // namespace game
-namespace engine {
-class Rigidbody;
-}
-namespace game {
 
 /// Turns the player's input into the avatar's state and drives its animator; the body itself moves by the clips'
 /// root motion and by its rigid body's gravity. The single-player and networked controllers share this pass.
@@ -43,7 +39,7 @@ class OnFootControl : public engine::Component {
   std::shared_ptr<AvatarLinks> links = std::make_shared<AvatarLinks>();
   MovementInput input;
 
-  bool GetInput = false;  ///< Written every frame by the hub.
+  bool GetInput = false;  ///< Written every frame by the hub: false while a modal menu is open.
   bool InMenu = false;    ///< The phone is open.
   float Speed = 0;        ///< Sent as "SPD".
   float Dir = 0;          ///< Sent as "DIR".
@@ -80,10 +76,10 @@ class OnFootControl : public engine::Component {
   bool PHigh = false, PLow = false, PStep = false, PDense = false;
   engine::Ref<engine::Object> ParkourDetector, ParkourDetectorTop, ParkourDetectorDense, ParkourDetectorStep,
       ParkourDetectorJump;
-  float prkrdtector = 0.4f;  ///< Metres: reach of the forward probes.
-  float VerticalVelocity = 0;
-  float gravity = 20;
-  engine::Vec3 m_Target{0};
+  float prkrdtector = 0.4f;    ///< Metres: reach of the forward probes.
+  float VerticalVelocity = 0;  ///< Metres a second: this frame's downward term, or 0 on a ladder, in water or a seat.
+  float gravity = 20;          ///< Metres a second squared, for the controller's own downward term.
+  engine::Vec3 m_Target{0};    ///< World point that the chosen move's hand or foot must reach.
   engine::Ray VaultRay, ClimbRay, DenseRay, StepRay;
   engine::RaycastHit VaultHit, ClimbHit, DenseHit, StepHit;
   engine::Vec3 previous{0};
@@ -119,6 +115,7 @@ class OnFootControl : public engine::Component {
 
   void InputControls();
   void AutoAimMelee();
+  void CombatStep();
   void AbleToAim();
   void AbleToShoot();
   void AbleToMelee();

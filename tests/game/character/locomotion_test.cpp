@@ -64,8 +64,11 @@ TEST_F(Locomotion, TheStickIsTheCharacterMapsMovementOrTheTouchJoystick) {
 }
 
 TEST_F(Locomotion, StickToTheRightTurnsTheBodyBeforeItWalks) {
+  frames(2);  // the angle is measured after the parameters are written
+  EXPECT_NEAR(avatar.animator->get_float("AngleDir"), 90, 0.5f) << "camera along the body: its diagonal is 45 right";
   avatar.controller->input.value = {1, 0};
   seconds(2);
+  EXPECT_NEAR(avatar.animator->get_float("AngleDir"), 0, 3) << "facing the camera's right: the diagonal is 45 left";
   Vec3 f = avatar.root->forward();
   EXPECT_GT(f.x, 0.95f) << "the body faces the camera's right";
   EXPECT_GT(avatar.root->position().x, 0.5f);
