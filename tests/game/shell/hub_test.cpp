@@ -20,7 +20,8 @@ class FakeCharacter final : public Component, public CharacterLink {
  public:
   bool aim = false, input = true, phone_on = true;
   int slot = 0;
-  Motion motion() const override { return {}; }
+  Motion moving;
+  Motion motion() const override { return moving; }
   bool Aim() const override { return aim; }
   bool GetInput() const override { return input; }
   void block_input(bool blocked) override { input = !blocked; }
@@ -174,6 +175,35 @@ TEST_F(HubTest, AModalMenuStopsTheCharacterAndHidesTheRadarUntilItCloses) {
   frames(1);
   EXPECT_TRUE(link.input);
   EXPECT_TRUE(hub.RadarUI->active());
+}
+
+TEST_F(HubTest, TheWindFollowsTheSeatsForwardSpeedOrTheFreeFall) {
+  struct Case {
+    CharacterLink::Motion motion;
+    bool playing;
+    float volume;
+  };
+  GlobalObjects& hub = make_hub();
+  Object& sound = world().create("Vento", &hub.object());
+  hub.WindCarSFX = &sound.add<AudioSource>();
+  hub.WindCarSFX->play_on_awake = false;
+  hub.WindCarSFX->loop = true;
+  hub.WindCarSFX->clip = AudioClip::from_samples("vento", 22050, 1, std::vector<float>(22050, 0.1f));
+  Object& body = make_character();
+  hub.set_LocalPlayer(&body);
+  auto& link = *body.get<FakeCharacter>();
+  for (Case c : {Case{{.seated = true, .seat_speed_kmh = 50}, true, 0.5f},
+                 Case{{.seated = true, .seat_speed_kmh = -30}, true, 0.0f},
+                 Case{{.seated = true, .seat_speed_kmh = 250}, true, 1.0f},
+                 Case{{.falling = true, .vertical_velocity = -50}, true, 0.5f},
+                 Case{{.falling = true, .ladder = true, .vertical_velocity = -50}, false, 0}, Case{{}, false, 0}}) {
+    link.moving = c.motion;
+    frames(1);
+    EXPECT_EQ(hub.WindCarSFX->is_playing(), c.playing) << c.motion.seat_speed_kmh << " " << c.motion.vertical_velocity;
+    if (c.playing) {
+      EXPECT_FLOAT_EQ(hub.WindCarSFX->volume, c.volume);
+    }
+  }
 }
 
 TEST_F(HubTest, TheWheelDoesNotOpenWhileAimingAndOpeningItTurnsThePhoneOff) {
