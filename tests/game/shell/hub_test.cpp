@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "content/screens/hud.h"
+#include "engine/input/input.h"
 #include "engine/storage/settings.h"
 #include "game/character/health.h"
 #include "game/character/status.h"
@@ -161,8 +162,9 @@ TEST_F(HubTest, TheNeedBarsFollowTheNeedsAndWarnBelowOne) {
   EXPECT_FALSE(hub.AvisoThirsty->active());
 }
 
-TEST_F(HubTest, AModalMenuStopsTheCharacterAndHidesTheRadarUntilItCloses) {
+TEST_F(HubTest, TheGunStoreStopsTheCharacterAndHidesTheRadarUntilEscapeOnItsHomePage) {
   GlobalObjects& hub = make_hub();
+  hub.GunStoreHomePage = &world().create("Inicio", hub.InternetUI.get());
   Object& body = make_character();
   hub.set_LocalPlayer(&body);
   frames(1);
@@ -171,8 +173,17 @@ TEST_F(HubTest, AModalMenuStopsTheCharacterAndHidesTheRadarUntilItCloses) {
   frames(1);
   EXPECT_FALSE(link.input);
   EXPECT_FALSE(hub.RadarUI->active());
-  hub.InHardMenu = false;
+  hub.GunStoreHomePage->set_active(false);  // on a sub-page Escape does nothing
+  ASSERT_TRUE(input::inject_key("escape", true));
   frames(1);
+  EXPECT_TRUE(hub.InHardMenu);
+  ASSERT_TRUE(input::inject_key("escape", false));
+  frames(1);
+  hub.GunStoreHomePage->set_active(true);
+  input::inject_key("escape", true);
+  frames(2);
+  EXPECT_FALSE(hub.InHardMenu);
+  EXPECT_FALSE(hub.InternetUI->active());
   EXPECT_TRUE(link.input);
   EXPECT_TRUE(hub.RadarUI->active());
 }
