@@ -29,8 +29,24 @@ class FakeCharacter final : public Component, public CharacterLink {
   int CurrentSlot() const override { return slot; }
   void set_CurrentSlot(int s) override { slot = s; }
   std::optional<Gun> gun(int) const override { return std::nullopt; }
-  void close_phone() override { phone_on = false; }
+  bool AllowPhone() const override { return true; }
+  bool isPhoneOn() const override { return phone_on; }
+  void set_isPhoneOn(bool on) override { phone_on = on; }
+  void TakePicture() override {}
   void GetOut() override {}
+};
+
+/// The scene's input maps, recording the switches.
+class FakeMaps final : public Component, public game::InputMapsLink {
+ public:
+  std::string map = "Character";
+  bool touch = false, phone = false;
+  Object* player = nullptr;
+  void Switch_CHARACTER_MAP() override { map = "Character"; }
+  void Switch_UI_MAP() override { map = "UI"; }
+  void set_player(Object* character) override { player = character; }
+  bool touch_screen() const override { return touch; }
+  void EnablePhone(bool on) override { phone = on; }
 };
 
 class HubTest : public GameTest {
@@ -217,10 +233,12 @@ TEST_F(HubTest, TheWindFollowsTheSeatsForwardSpeedOrTheFreeFall) {
   }
 }
 
-TEST_F(HubTest, TheWheelDoesNotOpenWhileAimingAndOpeningItTurnsThePhoneOff) {
+TEST_F(HubTest, TheWheelDoesNotOpenWhileAimingAndOpeningItTurnsThePhoneOffAndSwitchesToTheMenuMap) {
   GlobalObjects& hub = make_hub();
+  auto& maps = world().create("Input").add<FakeMaps>();
   Object& body = make_character();
   hub.set_LocalPlayer(&body);
+  EXPECT_EQ(maps.player, &body);
   auto& link = *body.get<FakeCharacter>();
   link.aim = true;
   hub.T_OpenWheel();
@@ -230,6 +248,25 @@ TEST_F(HubTest, TheWheelDoesNotOpenWhileAimingAndOpeningItTurnsThePhoneOff) {
   hub.T_OpenWheel();
   EXPECT_TRUE(hub.openWeaponWheel);
   EXPECT_FALSE(link.phone_on);
+  EXPECT_EQ(maps.map, "UI");
+  hub.T_OpenWheel();
+  EXPECT_EQ(maps.map, "Character");
+}
+
+TEST_F(HubTest, ThePhoneButtonTogglesThePhoneAndItsMenuActionsExceptOnTouch) {
+  GlobalObjects& hub = make_hub();
+  auto& maps = world().create("Input").add<FakeMaps>();
+  Object& body = make_character();
+  hub.set_LocalPlayer(&body);
+  auto& link = *body.get<FakeCharacter>();
+  link.phone_on = false;
+  hub.m_openPhone();
+  EXPECT_TRUE(link.phone_on);
+  EXPECT_TRUE(maps.phone);
+  maps.touch = true;
+  hub.m_openPhone();
+  EXPECT_FALSE(link.phone_on);
+  EXPECT_TRUE(maps.phone) << "on touch the phone's menu actions are left alone";
 }
 
 TEST_F(HubTest, ANewCharacterBoundLaterReplacesEveryCachedComponentAndGetsTheDeathScreen) {
