@@ -306,4 +306,23 @@ TEST_F(HubTest, TheHeadsUpDisplayShowsTheCashThePopUpAndTheDeathScreenOfTheBound
   EXPECT_FLOAT_EQ(hub.HealthUI->value(), 0);
 }
 
+TEST_F(HubTest, TheRespawnDarkensTheScreenAndClearsItAgain) {
+  Object& root = world().create("GlobalManager");
+  auto& hub = root.add<GlobalObjects>();
+  Object& body = make_character();
+  body.get<game::Health>()->canRespawn = true;
+  hub.player = &body;
+  content::screens::build_hud(hub);
+  frames(1);
+  auto alpha = [&] { return hub.FadeAnim->object().get<ui::Image>()->color.a; };
+  body.get<game::Health>()->Takedamage(500, nullptr);
+  seconds(5.1f);
+  ASSERT_TRUE(hub.FadeAnim->object().active());
+  seconds(0.7f);
+  EXPECT_GT(alpha(), 0.6f) << "dark while the body is moved";
+  seconds(2.0f);
+  EXPECT_LT(alpha(), 0.05f);
+  EXPECT_TRUE(body.get<game::Health>()->alive);
+}
+
 }  // namespace
