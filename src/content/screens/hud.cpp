@@ -1,6 +1,7 @@
 #include "content/screens/hud.h"
 
 #include "content/screens/kit.h"
+#include "engine/animation/animator.h"
 #include "game/character/health.h"
 #include "game/character/status.h"
 #include "game/shell/global_objects.h"
@@ -71,6 +72,60 @@ engine::Object& warning(engine::Object& parent, const std::string& icon, const s
   return panel.object();
 }
 
+/// Gives the full-screen fade image the alpha that its animator's curve reads.
+class FadeAlpha final : public engine::Component {
+ public:
+  engine::Ref<engine::Animator> anim;
+  engine::Ref<ui::Image> image;
+
+ private:
+  void after_frame() override {
+    if (anim && image) image->color.a = anim->get_float("Alpha");
+  }
+};
+
+/// Black in, a moment held, and out again: the respawn happens while the screen is dark.
+std::shared_ptr<const engine::AnimatorController> fade_controller() {
+  static std::shared_ptr<const engine::AnimatorController> shared = [] {
+    auto clear = std::make_shared<engine::AnimationClip>();
+    clear->name = "Clear";
+    clear->loop = true;
+    clear->curve("Alpha").keys = {{0, 0}, {1, 0}};
+    auto fade = std::make_shared<engine::AnimationClip>();
+    fade->name = "FadeTransit";
+    fade->length = 2.2f;
+    fade->curve("Alpha").keys = {{0, 0}, {0.8f, 1}, {1.4f, 1}, {2.2f, 0}};
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->add_trigger("FadeTransit");
+    c->add_float("Alpha");
+    auto& machine = c->add_layer("Base").machine;
+    int idle = machine.add_state("Clear", std::shared_ptr<const engine::AnimationClip>(clear));
+    int dark = machine.add_state("Fade", std::shared_ptr<const engine::AnimationClip>(fade));
+    auto& in = machine.add_transition(idle, dark);
+    in.conditions = {{engine::ConditionMode::if_true, "FadeTransit"}};
+    in.duration = 0;
+    auto& out = machine.add_transition(dark, idle);
+    out.has_exit_time = true;
+    out.exit_time = 1;
+    out.duration = 0;
+    return c;
+  }();
+  return shared;
+}
+
+void build_fade(Kit& kit, game::GlobalObjects& hub) {
+  ui::Image& black = ui::make_image(kit.canvas(), engine::Color{0, 0, 0, 0}, "Fade");
+  black.raycast_target = false;
+  rect_of(black.object()).stretch();
+  auto& anim = black.object().add<engine::Animator>();
+  anim.set_controller(fade_controller());
+  auto& alpha = black.object().add<FadeAlpha>();
+  alpha.anim = &anim;
+  alpha.image = &black;
+  black.object().set_active(false);
+  hub.FadeAnim = &anim;
+}
+
 void build_money(Kit& kit, game::GlobalObjects& hub) {
   ui::Image& cash = ui::make_panel(kit.canvas(), theme(), "Dinheiro");
   pin(cash.object(), {1, 1}, kCashSize, {-kMargin, -kMargin});
@@ -125,6 +180,7 @@ engine::Object& build_hud(game::GlobalObjects& hub, game::HealthCore* health) {
   build_money(kit, hub);
   build_bars(kit, hub);
   build_death_screen(kit, hub);
+  build_fade(kit, hub);
   if (health) {
     health->DeathScreenUI = hub.DeathScreenUI;
     health->GameManager = &hub;

@@ -185,13 +185,21 @@ void HubCore::T_OpenWheel() {
   if (link && link->Aim()) return;
   bool was_open = openWeaponWheel;
   openWeaponWheel = !openWeaponWheel;
-  if (link) link->close_phone();
+  if (link) link->set_isPhoneOn(false);
   if (auto* maps = find_on_scene<InputMapsLink>()) {
     if (was_open)
       maps->Switch_CHARACTER_MAP();
     else
       maps->Switch_UI_MAP();
   }
+}
+
+void HubCore::TurnOnCamera() {
+  if (CharacterLink* link = character()) link->TakePicture();
+}
+
+void HubCore::OpenWheel(const engine::input::InputActionContext& context) {
+  if (context.started()) T_OpenWheel();
 }
 
 void HubCore::RevokedMoneyStats() { show(CostUI, false); }
@@ -209,6 +217,14 @@ void GlobalObjects::set_LocalPlayer(engine::Object* character) {
   recall = false;
   wire_health();
   if (auto* maps = find_on_scene<InputMapsLink>()) maps->set_player(character);
+}
+
+void GlobalObjects::m_openPhone() {
+  CharacterLink* link = character();
+  if (!link) return;
+  if (link->AllowPhone()) link->set_isPhoneOn(!link->isPhoneOn());
+  InputMapsLink* maps = find_on_scene<InputMapsLink>();
+  if (maps && !maps->touch_screen()) maps->EnablePhone(link->isPhoneOn());
 }
 
 void GlobalObjects::on_start() {

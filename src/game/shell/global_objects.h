@@ -10,6 +10,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/math.h"
+#include "engine/input/input_action.h"
 #include "engine/scene/component.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/slider.h"
@@ -50,7 +51,11 @@ class CharacterLink {
   virtual void set_CurrentSlot(int slot) = 0;
   /// The gun held in a slot 1..6, if any.
   virtual std::optional<Gun> gun(int slot) const = 0;
-  virtual void close_phone() = 0;
+  virtual bool AllowPhone() const = 0;
+  virtual bool isPhoneOn() const = 0;
+  virtual void set_isPhoneOn(bool on) = 0;
+  /// The phone's camera takes a picture (TakingPicture).
+  virtual void TakePicture() = 0;
   /// Leaves the vehicle seat.
   virtual void GetOut() = 0;
 };
@@ -63,6 +68,10 @@ class InputMapsLink {
   virtual void Switch_UI_MAP() = 0;
   /// The character whose controller the scene's input drives.
   virtual void set_player(engine::Object* character) = 0;
+  /// The current control device is the touch screen.
+  virtual bool touch_screen() const = 0;
+  /// Switches the phone's menu actions on or off.
+  virtual void EnablePhone(bool on) = 0;
 };
 
 /// The wanted level as the character's health tells it of hurt and dead bodies.
@@ -132,7 +141,10 @@ class HubCore : public engine::Component {
   void InternetTurnOn();
   void GoBack();
   void GunStoreButton(engine::Object* SwitchTo);
+  void TurnOnCamera();
   void T_OpenWheel();
+  /// Input callback: toggles the wheel when the action starts.
+  void OpenWheel(const engine::input::InputActionContext& context);
   void RevokedMoneyStats();
   void RevokedAPSaleUI();
 
@@ -183,6 +195,7 @@ class GlobalObjects final : public HubCore {
   engine::Ref<engine::AudioSource> MP3PLAYA;
 
   void set_LocalPlayer(engine::Object* character) override;
+  void m_openPhone();
   void Purchase(int Cost) { HubCore::Purchase(Cost); }
   void Purchase(int Cost, bool mute) {
     change_money(-static_cast<long long>(Cost), "-" + std::to_string(Cost), CostTextColor, mute);

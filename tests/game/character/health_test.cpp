@@ -3,6 +3,8 @@
 #include "game/character/health.h"
 
 #include "engine/animation/animator.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/storage/settings.h"
 #include "game/character/status.h"
@@ -265,6 +267,34 @@ TEST_F(StandTest, BuyingRefillsTheNeedUpToFullAndAlwaysChargesTheFullPrice) {
   EXPECT_NEAR(s.hungry, 50, 0.01f);
   EXPECT_EQ(hub.Dinheiro, 20 - 12 - 15);
   EXPECT_EQ(settings().get_int("DinheiroCash"), -7);
+}
+
+TEST_F(StandTest, WalkingIntoAStandOpensItsWindowWithItsArticles) {
+  GlobalObjects& hub = make_hub();
+  Health& h = make_player();
+  h.object().set_tag("Player");
+  auto& capsule = h.object().add<CharacterController>();
+  capsule.center = {0, 1, 0};
+  hub.set_LocalPlayer(&h.object());
+  auto& window = make_window(2);
+  Object& stand = point("Barraca", {2, 1, 0});
+  auto& zone = stand.add<BoxCollider>();
+  zone.is_trigger = true;
+  zone.size = {1, 2, 1};
+  auto& store = stand.add<game::StatusStore>();
+  store.storeName = "Barraca de coco";
+  store.itens = {{"Água de coco", 8, 35, {}, game::Item::Type::drink}};
+  store.storeUI = &window;
+  frames(1);
+  EXPECT_FALSE(window.canvas->active());
+  for (int i = 0; i < 60; ++i) {
+    capsule.move({3.0f / 60.0f, 0, 0});
+    frames(1);
+  }
+  EXPECT_TRUE(window.canvas->active());
+  EXPECT_EQ(window.title->text, "Barraca de coco");
+  EXPECT_EQ(window.itens[0].name->text, "Água de coco");
+  EXPECT_EQ(window.statusPlayer.get(), h.object().get<Status>());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "content/screens/hud.h"
+#include "engine/input/input.h"
 #include "engine/storage/settings.h"
 #include "game/character/health.h"
 #include "game/character/status.h"
@@ -20,15 +21,32 @@ class FakeCharacter final : public Component, public CharacterLink {
  public:
   bool aim = false, input = true, phone_on = true;
   int slot = 0;
-  Motion motion() const override { return {}; }
+  Motion moving;
+  Motion motion() const override { return moving; }
   bool Aim() const override { return aim; }
   bool GetInput() const override { return input; }
   void block_input(bool blocked) override { input = !blocked; }
   int CurrentSlot() const override { return slot; }
   void set_CurrentSlot(int s) override { slot = s; }
   std::optional<Gun> gun(int) const override { return std::nullopt; }
-  void close_phone() override { phone_on = false; }
+  bool AllowPhone() const override { return true; }
+  bool isPhoneOn() const override { return phone_on; }
+  void set_isPhoneOn(bool on) override { phone_on = on; }
+  void TakePicture() override {}
   void GetOut() override {}
+};
+
+/// The scene's input maps, recording the switches.
+class FakeMaps final : public Component, public game::InputMapsLink {
+ public:
+  std::string map = "Character";
+  bool touch = false, phone = false;
+  Object* player = nullptr;
+  void Switch_CHARACTER_MAP() override { map = "Character"; }
+  void Switch_UI_MAP() override { map = "UI"; }
+  void set_player(Object* character) override { player = character; }
+  bool touch_screen() const override { return touch; }
+  void EnablePhone(bool on) override { phone = on; }
 };
 
 class HubTest : public GameTest {
@@ -160,8 +178,9 @@ TEST_F(HubTest, TheNeedBarsFollowTheNeedsAndWarnBelowOne) {
   EXPECT_FALSE(hub.AvisoThirsty->active());
 }
 
-TEST_F(HubTest, AModalMenuStopsTheCharacterAndHidesTheRadarUntilItCloses) {
+TEST_F(HubTest, TheGunStoreStopsTheCharacterAndHidesTheRadarUntilEscapeOnItsHomePage) {
   GlobalObjects& hub = make_hub();
+  hub.GunStoreHomePage = &world().create("Inicio", hub.InternetUI.get());
   Object& body = make_character();
   hub.set_LocalPlayer(&body);
   frames(1);
@@ -170,16 +189,56 @@ TEST_F(HubTest, AModalMenuStopsTheCharacterAndHidesTheRadarUntilItCloses) {
   frames(1);
   EXPECT_FALSE(link.input);
   EXPECT_FALSE(hub.RadarUI->active());
-  hub.InHardMenu = false;
+  hub.GunStoreHomePage->set_active(false);  // on a sub-page Escape does nothing
+  ASSERT_TRUE(input::inject_key("escape", true));
   frames(1);
+  EXPECT_TRUE(hub.InHardMenu);
+  ASSERT_TRUE(input::inject_key("escape", false));
+  frames(1);
+  hub.GunStoreHomePage->set_active(true);
+  input::inject_key("escape", true);
+  frames(2);
+  EXPECT_FALSE(hub.InHardMenu);
+  EXPECT_FALSE(hub.InternetUI->active());
   EXPECT_TRUE(link.input);
   EXPECT_TRUE(hub.RadarUI->active());
 }
 
-TEST_F(HubTest, TheWheelDoesNotOpenWhileAimingAndOpeningItTurnsThePhoneOff) {
+TEST_F(HubTest, TheWindFollowsTheSeatsForwardSpeedOrTheFreeFall) {
+  struct Case {
+    CharacterLink::Motion motion;
+    bool playing;
+    float volume;
+  };
   GlobalObjects& hub = make_hub();
+  Object& sound = world().create("Vento", &hub.object());
+  hub.WindCarSFX = &sound.add<AudioSource>();
+  hub.WindCarSFX->play_on_awake = false;
+  hub.WindCarSFX->loop = true;
+  hub.WindCarSFX->clip = AudioClip::from_samples("vento", 22050, 1, std::vector<float>(22050, 0.1f));
   Object& body = make_character();
   hub.set_LocalPlayer(&body);
+  auto& link = *body.get<FakeCharacter>();
+  for (Case c : {Case{{.seated = true, .seat_speed_kmh = 50}, true, 0.5f},
+                 Case{{.seated = true, .seat_speed_kmh = -30}, true, 0.0f},
+                 Case{{.seated = true, .seat_speed_kmh = 250}, true, 1.0f},
+                 Case{{.falling = true, .vertical_velocity = -50}, true, 0.5f},
+                 Case{{.falling = true, .ladder = true, .vertical_velocity = -50}, false, 0}, Case{{}, false, 0}}) {
+    link.moving = c.motion;
+    frames(1);
+    EXPECT_EQ(hub.WindCarSFX->is_playing(), c.playing) << c.motion.seat_speed_kmh << " " << c.motion.vertical_velocity;
+    if (c.playing) {
+      EXPECT_FLOAT_EQ(hub.WindCarSFX->volume, c.volume);
+    }
+  }
+}
+
+TEST_F(HubTest, TheWheelDoesNotOpenWhileAimingAndOpeningItTurnsThePhoneOffAndSwitchesToTheMenuMap) {
+  GlobalObjects& hub = make_hub();
+  auto& maps = world().create("Input").add<FakeMaps>();
+  Object& body = make_character();
+  hub.set_LocalPlayer(&body);
+  EXPECT_EQ(maps.player, &body);
   auto& link = *body.get<FakeCharacter>();
   link.aim = true;
   hub.T_OpenWheel();
@@ -189,6 +248,25 @@ TEST_F(HubTest, TheWheelDoesNotOpenWhileAimingAndOpeningItTurnsThePhoneOff) {
   hub.T_OpenWheel();
   EXPECT_TRUE(hub.openWeaponWheel);
   EXPECT_FALSE(link.phone_on);
+  EXPECT_EQ(maps.map, "UI");
+  hub.T_OpenWheel();
+  EXPECT_EQ(maps.map, "Character");
+}
+
+TEST_F(HubTest, ThePhoneButtonTogglesThePhoneAndItsMenuActionsExceptOnTouch) {
+  GlobalObjects& hub = make_hub();
+  auto& maps = world().create("Input").add<FakeMaps>();
+  Object& body = make_character();
+  hub.set_LocalPlayer(&body);
+  auto& link = *body.get<FakeCharacter>();
+  link.phone_on = false;
+  hub.m_openPhone();
+  EXPECT_TRUE(link.phone_on);
+  EXPECT_TRUE(maps.phone);
+  maps.touch = true;
+  hub.m_openPhone();
+  EXPECT_FALSE(link.phone_on);
+  EXPECT_TRUE(maps.phone) << "on touch the phone's menu actions are left alone";
 }
 
 TEST_F(HubTest, ANewCharacterBoundLaterReplacesEveryCachedComponentAndGetsTheDeathScreen) {
@@ -226,6 +304,25 @@ TEST_F(HubTest, TheHeadsUpDisplayShowsTheCashThePopUpAndTheDeathScreenOfTheBound
   frames(1);
   EXPECT_TRUE(hub.DeathScreenUI->active());
   EXPECT_FLOAT_EQ(hub.HealthUI->value(), 0);
+}
+
+TEST_F(HubTest, TheRespawnDarkensTheScreenAndClearsItAgain) {
+  Object& root = world().create("GlobalManager");
+  auto& hub = root.add<GlobalObjects>();
+  Object& body = make_character();
+  body.get<game::Health>()->canRespawn = true;
+  hub.player = &body;
+  content::screens::build_hud(hub);
+  frames(1);
+  auto alpha = [&] { return hub.FadeAnim->object().get<ui::Image>()->color.a; };
+  body.get<game::Health>()->Takedamage(500, nullptr);
+  seconds(5.1f);
+  ASSERT_TRUE(hub.FadeAnim->object().active());
+  seconds(0.7f);
+  EXPECT_GT(alpha(), 0.6f) << "dark while the body is moved";
+  seconds(2.0f);
+  EXPECT_LT(alpha(), 0.05f);
+  EXPECT_TRUE(body.get<game::Health>()->alive);
 }
 
 }  // namespace
