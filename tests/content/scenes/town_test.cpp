@@ -159,7 +159,8 @@ TEST_F(CidadeTest, ParkourObstaclesAndLaddersAreShapedAndTaggedForTheirMoves) {
     EXPECT_LT(top, o.high);
   }
   auto ladders = world().find_all_with_tag("Ladder");
-  ASSERT_EQ(ladders.size(), content::cidade_plan().places_of(content::PlaceKind::Ladder).size());
+  // One at each ladder place, and one up to the roofs of the roof gap.
+  ASSERT_EQ(ladders.size(), content::cidade_plan().places_of(content::PlaceKind::Ladder).size() + 1);
   for (Object* ladder : ladders) {
     Object* base = ladder->find("Base");
     Object* top = ladder->find("Topo");
