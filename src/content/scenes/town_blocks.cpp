@@ -250,6 +250,11 @@ void fill_houses(const MapPlan& plan, const Block& k, BlockParts& parts, engine:
 
 }  // namespace
 
+void prepare_blocks() {
+  flats();
+  houses();
+}
+
 void build_blocks(const MapPlan& plan, engine::Object& root) {
   engine::Object& all = engine::world().create("Quadras", &root);
   engine::Random rng(17);

@@ -3,6 +3,7 @@
 // hilltop pitch and the spinning travel markers.
 
 #include <cmath>
+#include <future>
 #include <memory>
 
 #include "content/art/materials.h"
@@ -23,6 +24,16 @@ namespace {
 
 Color hex(unsigned rgb) { return Color::rgb(rgb); }
 const Color kWarning = hex(0xf2c230), kWhite = hex(0xf4f2ec), kRed = hex(0xd0202a);
+
+/// Every model the places use, each modelled once per run.
+struct PlaceModels {
+  art::Model hospital, cross, hospital_marks;
+  art::Model kiosks[2], stand_signs[2];
+  art::Model fuel_station;
+  art::Model ladder, ladder_block, roof_block;
+  art::Model travel_marker, travel_pad;
+};
+const PlaceModels& place_models();
 
 /// An object standing at a place, facing its heading. Given a footprint (half sizes across and along), on a slope
 /// its downhill side stands on a plinth down to the ground.
@@ -64,10 +75,8 @@ art::Model hospital_marks() {
 }
 
 void hospital(const MapPlan& plan, const Place& p, engine::Object& parent) {
-  static const art::Model building = art::apartment_block(
-      {.floors = 4, .width = 22, .depth = 16, .color = art::colors::kWhitePlaster, .seed = 9, .shop = false});
-  static const art::Model cross = red_cross_sign();
-  static const art::Model marks = hospital_marks();
+  const PlaceModels& m = place_models();
+  const art::Model &building = m.hospital, &cross = m.cross, &marks = m.hospital_marks;
   engine::Object& o = at_place(plan, p, "Hospital", parent, {11, 10.5f});
   o.set_tag("Hospital");
   art::spawn(building, "Predio", &o, art::place({0, 0, 0}));
@@ -98,8 +107,8 @@ art::Model stand_sign(bool food) {
 }
 
 void food_stand(const MapPlan& plan, const Place& p, engine::Object& parent, bool food) {
-  static const art::Model kiosks[2] = {art::kiosk(2), art::kiosk(5)};
-  static const art::Model signs[2] = {stand_sign(false), stand_sign(true)};
+  const art::Model* kiosks = place_models().kiosks;
+  const art::Model* signs = place_models().stand_signs;
   engine::Object& o = at_place(plan, p, food ? "Barraca de Comida" : "Barraca de Bebida", parent, {1.3f, 1.0f});
   o.set_tag(food ? "Comida" : "Bebida");
   art::spawn(kiosks[food], "Quiosque", &o);
@@ -137,7 +146,7 @@ art::Model fuel_station() {
 }
 
 void fuel(const MapPlan& plan, const Place& p, engine::Object& parent) {
-  static const art::Model model = fuel_station();
+  const art::Model& model = place_models().fuel_station;
   engine::Object& o = at_place(plan, p, "Posto de Gasolina", parent, {12, 8});
   o.set_tag("Posto");
   art::spawn(model, "Posto", &o);
@@ -212,7 +221,7 @@ constexpr float kLowRoof = 6.6f;  // a two-storey block's roof: the shop floor a
 
 /// A ladder standing against a wall, its climbing side facing the local -z of `local`, up to a roof at `roof`.
 void attach_ladder(engine::Object& building, const engine::Mat4& local, float roof) {
-  static const art::Model rungs = ladder_model(kLowRoof);
+  const art::Model& rungs = place_models().ladder;
   engine::Object& ladder = art::spawn(rungs, "Escada", &building, local);
   ladder.set_tag("Ladder");
   ladder_end(ladder, "Base", 0.8f, false);
@@ -223,8 +232,7 @@ void attach_ladder(engine::Object& building, const engine::Mat4& local, float ro
 
 /// A small two-storey building with a ladder up its side wall to the roof.
 void ladder(const MapPlan& plan, const Place& p, engine::Object& parent) {
-  static const art::Model building = art::apartment_block(
-      {.floors = 2, .width = 10, .depth = 8, .color = art::colors::kPastelMint, .seed = 21, .shop = false});
+  const art::Model& building = place_models().ladder_block;
   engine::Object& o = at_place(plan, p, "Predio com Escada", parent, {5, 4});
   art::spawn(building, "Predio", &o);
   add_box_collider(o, {10, kLowRoof + 0.6f, 8}, {0, (kLowRoof + 0.6f) / 2, 0});
@@ -234,8 +242,7 @@ void ladder(const MapPlan& plan, const Place& p, engine::Object& parent) {
 
 /// Two flat roofs with a gap between them to jump, and a ladder up the first.
 void roof_gap(const MapPlan& plan, const Place& p, engine::Object& parent) {
-  static const art::Model building = art::apartment_block(
-      {.floors = 2, .width = 10, .depth = 8, .color = art::colors::kPastelPeach, .seed = 23, .shop = false});
+  const art::Model& building = place_models().roof_block;
   constexpr float kApart = 5.0f;  // metres from the middle to each building's centre: a 2 m gap
   engine::Object& o = at_place(plan, p, "Jump", parent, {9, 5});
   for (float x : {-kApart, kApart}) {
@@ -325,7 +332,7 @@ engine::Object& travel_canvas(const std::string& scene, game::BotaoViajar*& butt
 }
 
 void travel_point(const MapPlan& plan, const Place& p, engine::Object& parent) {
-  static const art::Model marker = travel_marker(), pad = travel_pad();
+  const art::Model &marker = place_models().travel_marker, &pad = place_models().travel_pad;
   engine::Object& o = at_place(plan, p, "Viajar", parent);
   art::spawn(pad, "Plataforma", &o);
   engine::Object& spin = art::spawn(marker, "Marcador", &o, art::place({0, 2.6f, 0}));
@@ -341,7 +348,38 @@ void travel_point(const MapPlan& plan, const Place& p, engine::Object& parent) {
   v.botaoViajar = button;
 }
 
+const PlaceModels& place_models() {
+  static const PlaceModels m = [] {
+    PlaceModels out;
+    // The three buildings bake their occlusion at the same time; the small pieces meanwhile.
+    auto block = [](art::ApartmentBlock b) { return std::async(std::launch::async, art::apartment_block, b); };
+    auto hospital =
+        block({.floors = 4, .width = 22, .depth = 16, .color = art::colors::kWhitePlaster, .seed = 9, .shop = false});
+    auto ladder_block =
+        block({.floors = 2, .width = 10, .depth = 8, .color = art::colors::kPastelMint, .seed = 21, .shop = false});
+    auto roof_block =
+        block({.floors = 2, .width = 10, .depth = 8, .color = art::colors::kPastelPeach, .seed = 23, .shop = false});
+    out.cross = red_cross_sign();
+    out.hospital_marks = hospital_marks();
+    out.kiosks[0] = art::kiosk(2);
+    out.kiosks[1] = art::kiosk(5);
+    out.stand_signs[0] = stand_sign(false);
+    out.stand_signs[1] = stand_sign(true);
+    out.fuel_station = fuel_station();
+    out.ladder = ladder_model(kLowRoof);
+    out.travel_marker = travel_marker();
+    out.travel_pad = travel_pad();
+    out.hospital = hospital.get();
+    out.ladder_block = ladder_block.get();
+    out.roof_block = roof_block.get();
+    return out;
+  }();
+  return m;
+}
+
 }  // namespace
+
+void prepare_places() { place_models(); }
 
 void build_places(const MapPlan& plan, engine::Object& root) {
   engine::Object& parent = engine::world().create("Lugares", &root);

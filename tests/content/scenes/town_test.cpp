@@ -24,6 +24,8 @@ struct MapCase {
   const char* travels_to;
 };
 
+void PrintTo(const MapCase& c, std::ostream* os) { *os << c.scene; }
+
 class TownTest : public GameTest, public ::testing::WithParamInterface<MapCase> {
  protected:
   void SetUp() override {
