@@ -1,6 +1,7 @@
 #include "content/scenes/town.h"
 
 #include <cmath>
+#include <future>
 
 #include "content/art/render_bridge.h"
 #include "content/scenes/seafront.h"
@@ -140,9 +141,17 @@ void build_town(engine::SceneBuild& build, std::shared_ptr<const MapPlan> plan) 
     // Shadows are off in play: corners are darkened in the vertex colours, and people and cars have blob shadows.
     sun.get<engine::Light>()->shadows = engine::ShadowMode::None;
   });
+  // The first visit models every distinct building and piece of furniture, side by side; later visits reuse them.
+  build.step(3.0f, [] {
+    auto places = std::async(std::launch::async, town::prepare_places);
+    auto furniture = std::async(std::launch::async, town::prepare_furniture);
+    town::prepare_blocks();
+    places.get();
+    furniture.get();
+  });
   build.step(1.0f, in_root(town::build_ground));
   build.step(2.0f, in_root(town::build_roads));
-  build.step(4.0f, in_root(town::build_blocks));
+  build.step(2.0f, in_root(town::build_blocks));
   build.step(1.0f, in_root(town::build_furniture));
   build.step(1.0f, in_root(town::build_places));
   build.step(0.3f, [plan, root] {

@@ -190,13 +190,43 @@ void row(const MapPlan& plan, BlockParts& parts, Vec2 from, Vec2 to, Vec2 out, H
   }
 }
 
-void fill_flats(const MapPlan& plan, const Block& k, BlockParts& parts, engine::Random& rng) {
+/// A part of a block that is merged, and swapped for its plain shapes, on its own.
+BlockParts begin_part(engine::Object& block, const char* name) {
+  engine::Object& part = engine::world().create(name, &block);
+  return {&engine::world().create("Perto", &part), &engine::world().create("Longe", &part),
+          &engine::world().create("Colisores", &part)};
+}
+
+void finish_part(BlockParts& parts, Vec2 min, Vec2 max, float detail_to) {
+  engine::StaticBatch::combine(*parts.near);
+  engine::StaticBatch::combine(*parts.far);
+  auto& detail = parts.near->parent()->add<BlockDetail>();
+  detail.near = parts.near;
+  detail.far = parts.far;
+  detail.min = min;
+  detail.max = max;
+  detail.detail_to = detail_to;
+  parts.far->set_active(false);
+}
+
+/// Four rows of flats round the block, fronts facing the streets. Each row has its own detail, so that the rows
+/// across the block from the camera, hidden behind the near ones, draw as plain shapes.
+void fill_flats(const MapPlan& plan, const Block& k, engine::Object& block, engine::Random& rng) {
   const Heights h = heights_of(k.district);
   const float d = kFlatDepth;
-  row(plan, parts, {k.min.x, k.min.y}, {k.max.x, k.min.y}, {0, -1}, h, rng);
-  row(plan, parts, {k.max.x, k.max.y}, {k.min.x, k.max.y}, {0, 1}, h, rng);
-  row(plan, parts, {k.min.x, k.max.y - d}, {k.min.x, k.min.y + d}, {-1, 0}, h, rng);
-  row(plan, parts, {k.max.x, k.min.y + d}, {k.max.x, k.max.y - d}, {1, 0}, h, rng);
+  struct Side {
+    Vec2 from, to, out;
+  };
+  const Side sides[] = {{{k.min.x, k.min.y}, {k.max.x, k.min.y}, {0, -1}},
+                        {{k.max.x, k.max.y}, {k.min.x, k.max.y}, {0, 1}},
+                        {{k.min.x, k.max.y - d}, {k.min.x, k.min.y + d}, {-1, 0}},
+                        {{k.max.x, k.min.y + d}, {k.max.x, k.max.y - d}, {1, 0}}};
+  for (const Side& side : sides) {
+    BlockParts parts = begin_part(block, "Fileira");
+    row(plan, parts, side.from, side.to, side.out, h, rng);
+    Vec2 back = -side.out * d;
+    finish_part(parts, glm::min(side.from, side.to + back), glm::max(side.from, side.to + back), 45.0f);
+  }
 }
 
 /// Houses stacked up the hill on a loose grid, fronts facing down the slope, with alleys between them.
@@ -220,28 +250,24 @@ void fill_houses(const MapPlan& plan, const Block& k, BlockParts& parts, engine:
 
 }  // namespace
 
+void prepare_blocks() {
+  flats();
+  houses();
+}
+
 void build_blocks(const MapPlan& plan, engine::Object& root) {
   engine::Object& all = engine::world().create("Quadras", &root);
   engine::Random rng(17);
   for (const Block& k : plan.blocks) {
     engine::Object& block = engine::world().create("Quadra", &all);
-    BlockParts parts{&engine::world().create("Perto", &block), &engine::world().create("Longe", &block),
-                     &engine::world().create("Colisores", &block)};
-    if (k.district == District::Hillside)
-      fill_houses(plan, k, parts, rng);
-    else
-      fill_flats(plan, k, parts, rng);
-    engine::StaticBatch::combine(*parts.near);
-    engine::StaticBatch::combine(*parts.far);
-    auto& detail = block.add<BlockDetail>();
-    detail.near = parts.near;
-    detail.far = parts.far;
-    Vec2 c = (k.min + k.max) * 0.5f;
-    detail.centre = {c.x, plan.ground(c.x, c.y), c.y};
-    detail.radius = glm::distance(k.min, k.max) / 2;
+    if (k.district != District::Hillside) {
+      fill_flats(plan, k, block, rng);
+      continue;
+    }
     // The hill's houses are many and small: their detail is only worth drawing close by.
-    if (k.district == District::Hillside) detail.detail_to = 35.0f;
-    parts.far->set_active(false);
+    BlockParts parts = begin_part(block, "Casas");
+    fill_houses(plan, k, parts, rng);
+    finish_part(parts, k.min, k.max, 35.0f);
   }
 }
 

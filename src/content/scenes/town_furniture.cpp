@@ -85,6 +85,8 @@ void square(const MapPlan& plan, CellMeshes& cells, const Block& k) {
 
 }  // namespace
 
+void prepare_furniture() { furniture(); }
+
 void build_furniture(const MapPlan& plan, engine::Object& root) {
   engine::Object& parent = engine::world().create("Mobiliario", &root);
   CellMeshes cells("Mobiliario");

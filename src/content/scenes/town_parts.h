@@ -50,6 +50,10 @@ void build_blocks(const MapPlan& plan, engine::Object& root);
 void build_furniture(const MapPlan& plan, engine::Object& root);
 /// Hospitals, stands, fuel stations, parkour obstacles, ladders, the pitch and the travel points.
 void build_places(const MapPlan& plan, engine::Object& root);
+/// Models the blocks, the furniture and the places once per run, ahead of their steps; safe to run side by side.
+void prepare_blocks();
+void prepare_furniture();
+void prepare_places();
 /// Invisible walls along the map's edge.
 void build_edge(const MapPlan& plan, engine::Object& root);
 

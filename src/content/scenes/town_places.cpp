@@ -3,6 +3,7 @@
 // hilltop pitch and the spinning travel markers.
 
 #include <cmath>
+#include <future>
 #include <memory>
 
 #include "content/art/materials.h"
@@ -24,11 +25,33 @@ namespace {
 Color hex(unsigned rgb) { return Color::rgb(rgb); }
 const Color kWarning = hex(0xf2c230), kWhite = hex(0xf4f2ec), kRed = hex(0xd0202a);
 
-/// An object standing at a place, facing its heading.
-engine::Object& at_place(const Place& p, const char* name, engine::Object& parent) {
+/// Every model the places use, each modelled once per run.
+struct PlaceModels {
+  art::Model hospital, cross, hospital_marks;
+  art::Model kiosks[2], stand_signs[2];
+  art::Model fuel_station;
+  art::Model ladder, ladder_block, roof_block;
+  art::Model travel_marker, travel_pad;
+};
+const PlaceModels& place_models();
+
+/// An object standing at a place, facing its heading. Given a footprint (half sizes across and along), on a slope
+/// its downhill side stands on a plinth down to the ground.
+engine::Object& at_place(const MapPlan& plan, const Place& p, const char* name, engine::Object& parent,
+                         Vec2 half = Vec2(0)) {
   engine::Object& o = engine::world().create(name, &parent);
   o.set_position(p.position);
-  o.set_euler({0, p.heading + 180, 0});  // the kit's fronts face -z; a heading of 0 faces +z
+  const float yaw = p.heading + 180;  // the kit's fronts face -z; a heading of 0 faces +z
+  o.set_euler({0, yaw, 0});
+  if (half.x <= 0) return o;
+  const float low = lowest_ground(plan, {p.position.x, p.position.z}, half, yaw);
+  const float drop = p.position.y - low;
+  if (drop < 0.05f) return o;
+  art::MeshBuilder b("base");
+  b.add(art::box({2 * half.x, drop + 0.3f, 2 * half.y}).box_uv(0.5f), engine::Mat4(1), hex(0xb0a898),
+        b.material(art::materials::concrete()));
+  engine::Object& plinth = art::spawn(b.build(), "Base", &o, art::place({0, -drop / 2 - 0.15f, 0}));
+  add_box_collider(plinth, {2 * half.x, drop + 0.3f, 2 * half.y});
   return o;
 }
 
@@ -41,15 +64,26 @@ art::Model red_cross_sign() {
   return b.build();
 }
 
-void hospital(const Place& p, engine::Object& parent) {
-  static const art::Model building = art::apartment_block(
-      {.floors = 4, .width = 22, .depth = 16, .color = art::colors::kWhitePlaster, .seed = 9, .shop = false});
-  static const art::Model cross = red_cross_sign();
-  engine::Object& o = at_place(p, "Hospital", parent);
+/// The red band round the ground floor and the white canopy over the entrance.
+art::Model hospital_marks() {
+  art::MeshBuilder b("faixa");
+  int paint = b.material(art::materials::paint());
+  b.add(art::box({22.12f, 0.45f, 16.12f}), art::place({0, 3.35f, 0}), kRed, paint);
+  b.add(art::box({5.0f, 0.2f, 2.4f}, 0.04f, 1), art::place({0, 2.9f, -9.2f}), kWhite, paint);
+  for (float x : {-2.3f, 2.3f}) b.add(art::cylinder(0.08f, 2.8f, 8), art::place({x, 0, -10.2f}), kWhite, paint);
+  return b.build();
+}
+
+void hospital(const MapPlan& plan, const Place& p, engine::Object& parent) {
+  const PlaceModels& m = place_models();
+  const art::Model &building = m.hospital, &cross = m.cross, &marks = m.hospital_marks;
+  engine::Object& o = at_place(plan, p, "Hospital", parent, {11, 10.5f});
   o.set_tag("Hospital");
   art::spawn(building, "Predio", &o, art::place({0, 0, 0}));
-  art::spawn(cross, "Cruz", &o, art::place({0, 7.0f, -8.12f}));
-  art::spawn(cross, "Cruz", &o, art::place({0, 14.6f, 0}, {0, 0, 0}, Vec3(1.6f)));
+  art::spawn(marks, "Faixa", &o);
+  // A big cross standing on the roof's front edge, seen down the street, and a small one on the entrance canopy.
+  art::spawn(cross, "Cruz", &o, art::place({0, 15.2f, -7.2f}, {0, 0, 0}, Vec3(1.7f)));
+  art::spawn(cross, "Cruz", &o, art::place({0, 3.72f, -10.3f}, {0, 0, 0}, Vec3(0.6f)));
   add_box_collider(o, {22, 13.2f, 16}, {0, 6.6f, 0});
 }
 
@@ -72,10 +106,10 @@ art::Model stand_sign(bool food) {
   return b.build();
 }
 
-void food_stand(const Place& p, engine::Object& parent, bool food) {
-  static const art::Model kiosks[2] = {art::kiosk(2), art::kiosk(5)};
-  static const art::Model signs[2] = {stand_sign(false), stand_sign(true)};
-  engine::Object& o = at_place(p, food ? "Barraca de Comida" : "Barraca de Bebida", parent);
+void food_stand(const MapPlan& plan, const Place& p, engine::Object& parent, bool food) {
+  const art::Model* kiosks = place_models().kiosks;
+  const art::Model* signs = place_models().stand_signs;
+  engine::Object& o = at_place(plan, p, food ? "Barraca de Comida" : "Barraca de Bebida", parent, {1.3f, 1.0f});
   o.set_tag(food ? "Comida" : "Bebida");
   art::spawn(kiosks[food], "Quiosque", &o);
   art::spawn(signs[food], "Placa", &o, art::place({0, 2.55f, 0}));
@@ -111,9 +145,9 @@ art::Model fuel_station() {
   return b.build();
 }
 
-void fuel(const Place& p, engine::Object& parent) {
-  static const art::Model model = fuel_station();
-  engine::Object& o = at_place(p, "Posto de Gasolina", parent);
+void fuel(const MapPlan& plan, const Place& p, engine::Object& parent) {
+  const art::Model& model = place_models().fuel_station;
+  engine::Object& o = at_place(plan, p, "Posto de Gasolina", parent, {12, 8});
   o.set_tag("Posto");
   art::spawn(model, "Posto", &o);
   for (float x : {-6.0f, 6.0f})
@@ -134,14 +168,14 @@ void fuel(const Place& p, engine::Object& parent) {
 
 /// A parkour obstacle: a concrete shape with its top edge painted in warning yellow, tagged for the parkour probes.
 /// Its pivot is at its centre, as the probes take the top from the pivot and the collider's half height.
-void obstacle(const Place& p, engine::Object& parent, const char* name, const Vec3& size) {
+void obstacle(const MapPlan& plan, const Place& p, engine::Object& parent, const char* name, const Vec3& size) {
   art::MeshBuilder b(name);
   int concrete = b.material(art::materials::concrete()), paint = b.material(art::materials::paint());
   b.add(art::box(size, 0.03f, 1).box_uv(0.5f), engine::Mat4(1), hex(0xc4beb2), concrete);
   b.add(art::box({size.x + 0.02f, 0.12f, size.z + 0.02f}), art::place({0, size.y / 2 - 0.06f, 0}), kWarning, paint);
   for (float x = -size.x / 2 + 0.3f; x < size.x / 2; x += 0.8f)
     b.add(art::box({0.3f, size.y * 0.6f, 0.02f}), art::place({x, 0, -size.z / 2 - 0.01f}, {0, 0, 30}), kWarning, paint);
-  engine::Object& o = at_place(p, name, parent);
+  engine::Object& o = at_place(plan, p, name, parent);
   o.set_position(p.position + Vec3(0, size.y / 2, 0));
   o.set_tag("Parkour");
   art::spawn(b.build(), name, &o);
@@ -150,23 +184,25 @@ void obstacle(const Place& p, engine::Object& parent, const char* name, const Ve
 
 art::Model ladder_model(float height) {
   art::MeshBuilder b("escada");
-  int paint = b.material(art::materials::metal());
+  int paint = b.material(art::materials::paint());
+  // Painted in warning yellow, as everything that can be used is marked.
+  const Color rail = kWarning;
   for (float x : {-0.25f, 0.25f})
-    b.add(art::box({0.06f, height + 1.0f, 0.06f}), art::place({x, (height + 1.0f) / 2, 0}), hex(0x9aa4a8), paint);
+    b.add(art::box({0.07f, height + 1.0f, 0.07f}), art::place({x, (height + 1.0f) / 2, 0}), rail, paint);
   for (float y = 0.3f; y < height; y += 0.3f)
-    b.add(art::cylinder(0.02f, 0.5f, 6), art::place({-0.25f, y, 0}, {0, 0, -90}), hex(0x9aa4a8), paint);
+    b.add(art::cylinder(0.025f, 0.5f, 6), art::place({-0.25f, y, 0}, {0, 0, -90}), rail, paint);
   // The hoop at the top, over the roof's edge.
   b.add(art::tube({{-0.25f, height + 1.0f, 0},
                    {-0.25f, height + 1.0f, 0.4f},
                    {0.25f, height + 1.0f, 0.4f},
                    {0.25f, height + 1.0f, 0}},
                   0.03f, 6, false),
-        engine::Mat4(1), hex(0x9aa4a8), paint);
+        engine::Mat4(1), rail, paint);
   return b.build();
 }
 
 /// A trigger at one end of a ladder, holding where the climb runs and where the hand and foot go.
-void ladder_end(engine::Object& ladder, const char* name, float y, bool from_top, float height) {
+void ladder_end(engine::Object& ladder, const char* name, float y, bool from_top) {
   engine::Object& end = engine::world().create(name, &ladder);
   end.set_local_position({0, y, from_top ? 0.6f : -0.5f});
   auto& trigger = end.add<engine::BoxCollider>();
@@ -179,46 +215,46 @@ void ladder_end(engine::Object& ladder, const char* name, float y, bool from_top
   hand.set_local_position({-0.2f, from_top ? 0.9f : 1.4f, from_top ? -0.8f : 0.4f});
   engine::Object& foot = engine::world().create("FootPos", &end);
   foot.set_local_position({0, from_top ? 0.0f : 0.3f, from_top ? 0.3f : 0.4f});
-  (void)height;
 }
 
-/// A ladder up the front of a small two-storey building, to its roof.
-void ladder(const Place& p, engine::Object& parent) {
-  static const art::Model building = art::apartment_block(
-      {.floors = 2, .width = 10, .depth = 8, .color = art::colors::kPastelMint, .seed = 21, .shop = false});
-  constexpr float kRoof = 6.6f;  // the kit's shop floor and a storey; the parapet stands 0.6 higher
-  static const art::Model rungs = ladder_model(kRoof);
-  engine::Object& o = at_place(p, "Predio com Escada", parent);
-  art::spawn(building, "Predio", &o);
-  add_box_collider(o, {10, kRoof + 0.6f, 8}, {0, (kRoof + 0.6f) / 2, 0});
-  engine::Object& ladder = engine::world().create("Escada", &o);
+constexpr float kLowRoof = 6.6f;  // a two-storey block's roof: the shop floor and a storey; the parapet is 0.6 higher
+
+/// A ladder standing against a wall, its climbing side facing the local -z of `local`, up to a roof at `roof`.
+void attach_ladder(engine::Object& building, const engine::Mat4& local, float roof) {
+  const art::Model& rungs = place_models().ladder;
+  engine::Object& ladder = art::spawn(rungs, "Escada", &building, local);
   ladder.set_tag("Ladder");
-  // On the side wall, between its windows, where no balcony is in the way.
-  ladder.set_local_position({5.12f, 0, 0});
-  ladder.set_local_euler({0, -90, 0});
-  art::spawn(rungs, "Degraus", &ladder);
-  ladder_end(ladder, "Base", 0.8f, false, kRoof);
-  ladder_end(ladder, "Topo", kRoof + 0.8f, true, kRoof);
+  ladder_end(ladder, "Base", 0.8f, false);
+  ladder_end(ladder, "Topo", roof + 0.8f, true);
   engine::Object& top = engine::world().create("PontoDoTopo", &ladder);
-  top.set_local_position({0, kRoof, 0.8f});
+  top.set_local_position({0, roof, 0.8f});
+}
+
+/// A small two-storey building with a ladder up its side wall to the roof.
+void ladder(const MapPlan& plan, const Place& p, engine::Object& parent) {
+  const art::Model& building = place_models().ladder_block;
+  engine::Object& o = at_place(plan, p, "Predio com Escada", parent, {5, 4});
+  art::spawn(building, "Predio", &o);
+  add_box_collider(o, {10, kLowRoof + 0.6f, 8}, {0, (kLowRoof + 0.6f) / 2, 0});
+  // On the side wall, between its windows, where no balcony is in the way.
+  attach_ladder(o, art::place({5.12f, 0, 0}, {0, -90, 0}), kLowRoof);
 }
 
 /// Two flat roofs with a gap between them to jump, and a ladder up the first.
-void roof_gap(const Place& p, engine::Object& parent) {
-  static const art::Model building = art::apartment_block(
-      {.floors = 2, .width = 10, .depth = 8, .color = art::colors::kPastelPeach, .seed = 23, .shop = false});
-  engine::Object& o = at_place(p, "Jump", parent);
-  for (float x : {-5.8f, 5.8f}) {
+void roof_gap(const MapPlan& plan, const Place& p, engine::Object& parent) {
+  const art::Model& building = place_models().roof_block;
+  constexpr float kApart = 5.0f;  // metres from the middle to each building's centre: a 2 m gap
+  engine::Object& o = at_place(plan, p, "Jump", parent, {9, 5});
+  for (float x : {-kApart, kApart}) {
     engine::Object& roof = engine::world().create("Telhado", &o);
     roof.set_local_position({x, 0, 0});
     roof.set_local_euler({0, 90, 0});
     roof.set_tag("Parkour");
     art::spawn(building, "Predio", &roof);
-    add_box_collider(roof, {10, 7.2f, 8}, {0, 3.6f, 0});
+    add_box_collider(roof, {10, kLowRoof + 0.6f, 8}, {0, (kLowRoof + 0.6f) / 2, 0});
   }
-  Place foot = p;
-  foot.position = o.position() + o.rotation() * Vec3(-5.8f, 0, 0);
-  (void)foot;
+  // On the first building's outer end wall.
+  attach_ladder(o, art::place({-kApart - 4.12f, 0, 3.0f}, {0, 90, 0}), kLowRoof);
 }
 
 void pitch(const MapPlan& plan, const Place& p, engine::Object& parent) {
@@ -295,9 +331,9 @@ engine::Object& travel_canvas(const std::string& scene, game::BotaoViajar*& butt
   return *canvas;
 }
 
-void travel_point(const Place& p, engine::Object& parent) {
-  static const art::Model marker = travel_marker(), pad = travel_pad();
-  engine::Object& o = at_place(p, "Viajar", parent);
+void travel_point(const MapPlan& plan, const Place& p, engine::Object& parent) {
+  const art::Model &marker = place_models().travel_marker, &pad = place_models().travel_pad;
+  engine::Object& o = at_place(plan, p, "Viajar", parent);
   art::spawn(pad, "Plataforma", &o);
   engine::Object& spin = art::spawn(marker, "Marcador", &o, art::place({0, 2.6f, 0}));
   auto& trigger = o.add<engine::BoxCollider>();
@@ -312,21 +348,52 @@ void travel_point(const Place& p, engine::Object& parent) {
   v.botaoViajar = button;
 }
 
+const PlaceModels& place_models() {
+  static const PlaceModels m = [] {
+    PlaceModels out;
+    // The three buildings bake their occlusion at the same time; the small pieces meanwhile.
+    auto block = [](art::ApartmentBlock b) { return std::async(std::launch::async, art::apartment_block, b); };
+    auto hospital =
+        block({.floors = 4, .width = 22, .depth = 16, .color = art::colors::kWhitePlaster, .seed = 9, .shop = false});
+    auto ladder_block =
+        block({.floors = 2, .width = 10, .depth = 8, .color = art::colors::kPastelMint, .seed = 21, .shop = false});
+    auto roof_block =
+        block({.floors = 2, .width = 10, .depth = 8, .color = art::colors::kPastelPeach, .seed = 23, .shop = false});
+    out.cross = red_cross_sign();
+    out.hospital_marks = hospital_marks();
+    out.kiosks[0] = art::kiosk(2);
+    out.kiosks[1] = art::kiosk(5);
+    out.stand_signs[0] = stand_sign(false);
+    out.stand_signs[1] = stand_sign(true);
+    out.fuel_station = fuel_station();
+    out.ladder = ladder_model(kLowRoof);
+    out.travel_marker = travel_marker();
+    out.travel_pad = travel_pad();
+    out.hospital = hospital.get();
+    out.ladder_block = ladder_block.get();
+    out.roof_block = roof_block.get();
+    return out;
+  }();
+  return m;
+}
+
 }  // namespace
+
+void prepare_places() { place_models(); }
 
 void build_places(const MapPlan& plan, engine::Object& root) {
   engine::Object& parent = engine::world().create("Lugares", &root);
   for (const Place& p : plan.places) switch (p.kind) {
-      case PlaceKind::Hospital: hospital(p, parent); break;
-      case PlaceKind::FoodStand: food_stand(p, parent, true); break;
-      case PlaceKind::DrinkStand: food_stand(p, parent, false); break;
-      case PlaceKind::FuelStation: fuel(p, parent); break;
-      case PlaceKind::TravelPoint: travel_point(p, parent); break;
-      case PlaceKind::StepUp: obstacle(p, parent, "StepUp", {3.0f, 0.5f, 1.5f}); break;
-      case PlaceKind::Vault: obstacle(p, parent, "Vault", {3.0f, 1.05f, 0.35f}); break;
-      case PlaceKind::Climb: obstacle(p, parent, "Climb", {4.0f, 2.6f, 0.5f}); break;
-      case PlaceKind::Jump: roof_gap(p, parent); break;
-      case PlaceKind::Ladder: ladder(p, parent); break;
+      case PlaceKind::Hospital: hospital(plan, p, parent); break;
+      case PlaceKind::FoodStand: food_stand(plan, p, parent, true); break;
+      case PlaceKind::DrinkStand: food_stand(plan, p, parent, false); break;
+      case PlaceKind::FuelStation: fuel(plan, p, parent); break;
+      case PlaceKind::TravelPoint: travel_point(plan, p, parent); break;
+      case PlaceKind::StepUp: obstacle(plan, p, parent, "StepUp", {3.0f, 0.5f, 1.5f}); break;
+      case PlaceKind::Vault: obstacle(plan, p, parent, "Vault", {3.0f, 1.05f, 0.35f}); break;
+      case PlaceKind::Climb: obstacle(plan, p, parent, "Climb", {4.0f, 2.6f, 0.5f}); break;
+      case PlaceKind::Jump: roof_gap(plan, p, parent); break;
+      case PlaceKind::Ladder: ladder(plan, p, parent); break;
       case PlaceKind::FootballPitch: pitch(plan, p, parent); break;
       default: break;
     }

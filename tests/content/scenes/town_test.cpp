@@ -24,6 +24,8 @@ struct MapCase {
   const char* travels_to;
 };
 
+void PrintTo(const MapCase& c, std::ostream* os) { *os << c.scene; }
+
 class TownTest : public GameTest, public ::testing::WithParamInterface<MapCase> {
  protected:
   void SetUp() override {
@@ -159,7 +161,8 @@ TEST_F(CidadeTest, ParkourObstaclesAndLaddersAreShapedAndTaggedForTheirMoves) {
     EXPECT_LT(top, o.high);
   }
   auto ladders = world().find_all_with_tag("Ladder");
-  ASSERT_EQ(ladders.size(), content::cidade_plan().places_of(content::PlaceKind::Ladder).size());
+  // One at each ladder place, and one up to the roofs of the roof gap.
+  ASSERT_EQ(ladders.size(), content::cidade_plan().places_of(content::PlaceKind::Ladder).size() + 1);
   for (Object* ladder : ladders) {
     Object* base = ladder->find("Base");
     Object* top = ladder->find("Topo");
