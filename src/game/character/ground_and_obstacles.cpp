@@ -50,6 +50,10 @@ void OnFootControl::ParkourDetect() {
   PHigh = probe(ParkourDetectorTop, prkrdtector, ClimbRay, ClimbHit);
   PDense = probe(ParkourDetectorDense, prkrdtector, DenseRay, DenseHit);
   PStep = probe(ParkourDetectorStep, prkrdtector, StepRay, StepHit);
+  // The move is chosen from these probes in the next frame, when the struck obstacles may be gone: keep their tops.
+  if (PLow) low_top_ = obstacle_top(VaultHit);
+  if (PHigh) high_top_ = obstacle_top(ClimbHit);
+  if (PStep) step_top_ = obstacle_top(StepHit);
 }
 
 void OnFootControl::ParkourSystem() {
@@ -71,13 +75,13 @@ void OnFootControl::ParkourSystem() {
 
 void OnFootControl::ChooseMove() {
   if (PLow && !PHigh) {
-    m_Target = obstacle_top(VaultHit);
+    m_Target = low_top_;
     ParkourID = PDense ? kDenseVault : kVault;
   } else if (PHigh && PLow == PStep) {
-    m_Target = obstacle_top(ClimbHit) + engine::Vec3(0, kClimbAboveTop, 0);
+    m_Target = high_top_ + engine::Vec3(0, kClimbAboveTop, 0);
     ParkourID = kClimb;
   } else if (!PLow && !PHigh && PStep) {
-    m_Target = obstacle_top(StepHit);
+    m_Target = step_top_;
     ParkourID = kStepUp;
     Parkour = true;
   } else if (!PLow && !PHigh && !PStep) {

@@ -81,6 +81,7 @@ class OnFootControl : public engine::Component {
   float gravity = 20;          ///< Metres a second squared, for the controller's own downward term.
   engine::Vec3 m_Target{0};    ///< World point that the chosen move's hand or foot must reach.
   engine::Ray VaultRay, ClimbRay, DenseRay, StepRay;
+  /// The last probes' hits; their collider pointers hold only until the end of the frame of the probe.
   engine::RaycastHit VaultHit, ClimbHit, DenseHit, StepHit;
   engine::Vec3 previous{0};
   float velocity = 0;            ///< Metres a second, measured while in the air.
@@ -142,6 +143,7 @@ class OnFootControl : public engine::Component {
 
   engine::Ref<engine::CharacterController> capsule_;
   engine::Ref<engine::Rigidbody> body_;
+  engine::Vec3 low_top_{0}, high_top_{0}, step_top_{0};  // tops of what the low, top and step probes last struck
 };
 
 }  // namespace game

@@ -85,3 +85,22 @@ TEST_F(Climb, TheClimbSetsTheBodysHeightFromItsCurveOneKeyAFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+class Choice : public GameTest {};
+
+TEST_F(Choice, LowAndTopWithTheStepFreeKeepTheLastChoice) {
+  rig::ground();
+  Object& vault = rig::block("low wall", {0, 0, 1.0f}, {2, 1.0f, 1}, "Parkour");
+  rig::Avatar a = rig::build_avatar();
+  frames(3);
+  ASSERT_EQ(a.controller->ParkourID, 2);
+  world().destroy_now(vault);
+  rig::block("overhang", {0, 0.3f, 1.0f}, {2, 2.2f, 1}, "Parkour");  // clear of the step probe
+  frames(3);
+  EXPECT_TRUE(a.controller->PLow && a.controller->PHigh && !a.controller->PStep);
+  EXPECT_EQ(a.controller->ParkourID, 2) << "neither a vault nor a climb: the vault stays chosen";
+}
+
+}  // namespace
