@@ -5,8 +5,11 @@
 
 #include "engine/input/legacy_input.h"
 #include "engine/storage/settings.h"
+#include "game/character/controller.h"
 #include "game/character/health.h"
 #include "game/character/status.h"
+#include "game/input/input_handler.h"
+#include "game/input/scene_input_manager.h"
 #include "game/shell/saved_keys.h"
 
 namespace game {
@@ -21,10 +24,56 @@ bool shown(const engine::Ref<engine::Object>& o) { return o && o->active(); }
 
 int saturate(long long value) { return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)); }
 
-template <typename T>
-T* find_on_scene() {
-  return engine::world().find_first<T>();
-}
+/// The on-foot controller seen as the hub's link. The seat, the weapons and the phone are not known to it: the
+/// character is on foot, unarmed and without a phone until they are.
+class ControllerLink final : public CharacterLink {
+ public:
+  explicit ControllerLink(Controller& controller) : controller_(&controller) {}
+  bool alive() const { return static_cast<bool>(controller_); }
+
+  Motion motion() const override {
+    Motion m;
+    m.falling = controller_->Falling;
+    m.in_car = controller_->InCar;
+    m.ladder = controller_->Ladder;
+    m.swim = controller_->Swim;
+    m.vertical_velocity = controller_->VerticalVelocity;
+    return m;
+  }
+  bool Aim() const override { return controller_->Aim; }
+  bool GetInput() const override { return controller_->GetInput; }
+  void block_input(bool blocked) override {
+    controller_->GetInput = !blocked;
+    if (blocked) controller_->Speed = controller_->Dir = 0;
+  }
+  int CurrentSlot() const override { return 0; }
+  void set_CurrentSlot(int) override {}
+  std::optional<Gun> gun(int) const override { return std::nullopt; }
+  bool AllowPhone() const override { return false; }
+  bool isPhoneOn() const override { return false; }
+  void set_isPhoneOn(bool) override {}
+  void TakePicture() override {}
+  void GetOut() override {}
+
+ private:
+  engine::Ref<Controller> controller_;
+};
+
+/// The scene input manager seen as the hub's input maps.
+class SceneInputLink final : public InputMapsLink {
+ public:
+  void Switch_CHARACTER_MAP() override { SceneInputManager::Switch_CHARACTER_MAP(); }
+  void Switch_UI_MAP() override { SceneInputManager::Switch_UI_MAP(); }
+  void set_player(engine::Object* character) override {
+    SceneInputManager::instance->player = character ? character->get<Controller>() : nullptr;
+  }
+  bool touch_screen() const override {
+    return InputHandler::instance && InputHandler::currentType() == deviceType::Touchscreen;
+  }
+  void EnablePhone(bool on) override {
+    if (SceneInputManager::instance->celularInput) SceneInputManager::instance->celularInput->EnablePhone(on);
+  }
+};
 
 }  // namespace
 
@@ -32,7 +81,15 @@ T* find_on_scene() {
 // Shared by both hubs.
 
 CharacterLink* HubCore::character() const {
-  return character_component_ ? dynamic_cast<CharacterLink*>(character_component_.get()) : nullptr;
+  if (character_component_) return dynamic_cast<CharacterLink*>(character_component_.get());
+  auto* adapter = static_cast<ControllerLink*>(controller_link_.get());
+  return adapter && adapter->alive() ? adapter : nullptr;
+}
+
+InputMapsLink* HubCore::input_maps() {
+  if (auto* scene_link = engine::world().find_first<InputMapsLink>()) return scene_link;
+  static SceneInputLink manager_link;
+  return SceneInputManager::instance ? &manager_link : nullptr;
 }
 
 engine::Component* HubCore::copManager() const {
@@ -53,9 +110,13 @@ void HubCore::bind_character(engine::Object* character) {
   player = character;
   localplayer_Health = character ? character->get<HealthCore>() : nullptr;
   character_component_ = nullptr;
-  if (character)
-    for (auto& c : character->components())
-      if (dynamic_cast<CharacterLink*>(c.get())) character_component_ = c.get();
+  controller_link_.reset();
+  if (!character) return;
+  for (auto& c : character->components())
+    if (dynamic_cast<CharacterLink*>(c.get())) character_component_ = c.get();
+  if (!character_component_)
+    if (auto* controller = character->get<Controller>())
+      controller_link_ = std::make_unique<ControllerLink>(*controller);
 }
 
 void HubCore::wire_health() {
@@ -186,7 +247,7 @@ void HubCore::T_OpenWheel() {
   bool was_open = openWeaponWheel;
   openWeaponWheel = !openWeaponWheel;
   if (link) link->set_isPhoneOn(false);
-  if (auto* maps = find_on_scene<InputMapsLink>()) {
+  if (auto* maps = input_maps()) {
     if (was_open)
       maps->Switch_CHARACTER_MAP();
     else
@@ -216,14 +277,14 @@ void GlobalObjects::set_LocalPlayer(engine::Object* character) {
   localplayer_Status = character ? character->get<Status>() : nullptr;
   recall = false;
   wire_health();
-  if (auto* maps = find_on_scene<InputMapsLink>()) maps->set_player(character);
+  if (auto* maps = input_maps()) maps->set_player(character);
 }
 
 void GlobalObjects::m_openPhone() {
   CharacterLink* link = character();
   if (!link) return;
   if (link->AllowPhone()) link->set_isPhoneOn(!link->isPhoneOn());
-  InputMapsLink* maps = find_on_scene<InputMapsLink>();
+  InputMapsLink* maps = input_maps();
   if (maps && !maps->touch_screen()) maps->EnablePhone(link->isPhoneOn());
 }
 

@@ -3,6 +3,7 @@
 // local character to the heads-up display, and the display's per-frame refresh.
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -150,6 +151,8 @@ class HubCore : public engine::Component {
 
   /// The bound character's link to its controller, seat, weapons and phone, or null.
   CharacterLink* character() const;
+  /// The scene's input maps, or null.
+  static InputMapsLink* input_maps();
   /// The wanted level's component on the hub's object, or null.
   engine::Component* copManager() const;
 
@@ -177,6 +180,8 @@ class HubCore : public engine::Component {
   void step_crosshair();
 
   engine::Ref<engine::Component> character_component_;
+  /// Speaks for a character that has an on-foot controller but no link of its own.
+  std::unique_ptr<CharacterLink> controller_link_;
 
  private:
   void step_wheel_slots(CharacterLink& link);

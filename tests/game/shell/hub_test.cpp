@@ -5,6 +5,7 @@
 #include "content/screens/hud.h"
 #include "engine/input/input.h"
 #include "engine/storage/settings.h"
+#include "game/character/controller.h"
 #include "game/character/health.h"
 #include "game/character/status.h"
 #include "game/game_fixture.h"
@@ -202,6 +203,23 @@ TEST_F(HubTest, TheGunStoreStopsTheCharacterAndHidesTheRadarUntilEscapeOnItsHome
   EXPECT_FALSE(hub.InternetUI->active());
   EXPECT_TRUE(link.input);
   EXPECT_TRUE(hub.RadarUI->active());
+}
+
+TEST_F(HubTest, TheOnFootControllerIsStoppedByAModalMenu) {
+  GlobalObjects& hub = make_hub();
+  Object& body = world().create("Personagem");
+  body.add<game::Health>().PersonagemPrincipal = true;
+  auto& controller = body.add<game::Controller>();
+  controller.set_enabled(false);  // no rig here: only the hub's writes are looked at
+  hub.set_LocalPlayer(&body);
+  frames(1);
+  EXPECT_TRUE(controller.GetInput);
+  controller.Speed = controller.Dir = 1;
+  hub.InternetTurnOn();
+  frames(1);
+  EXPECT_FALSE(controller.GetInput);
+  EXPECT_EQ(controller.Speed, 0);
+  EXPECT_EQ(controller.Dir, 0);
 }
 
 TEST_F(HubTest, TheWindFollowsTheSeatsForwardSpeedOrTheFreeFall) {
