@@ -16,6 +16,8 @@ namespace {
 
 using Labels = std::vector<engine::Ref<ui::Text>>;
 
+constexpr int kPerRow = 2;  // character buttons side by side
+
 std::string label_of(const game::SelecaoPersonagem& screen, int row) {
   const auto& p = screen.Personagens[row];
   if (screen.unlocked(row)) return p.Nome;
@@ -54,16 +56,21 @@ game::SelecaoPersonagem& build_character_panel(Panel& tab, game::Menu* menu) {
   tab.title("PERSONAGENS");
   Panel list = tab.row();
   for (int i = 0; i < static_cast<int>(screen.Personagens.size()); ++i) {
+    if (i > 0 && i % kPerRow == 0) list = tab.row();
     auto& b = list.button(label_of(screen, i), [ref, i] {
       if (ref) ref->selecionar(i);
     });
     labels->push_back(b.object().get_in_children<ui::Text>(true));
   }
   tab.gap(theme().spacing);
-  screen.PrecoTxt = &tab.text("");
   screen.ExibirDinheiro = &tab.text("");
+  // The price sits beside its buy button and goes with it.
+  Panel buy = tab.row();
+  screen.PrecoTxt = &buy.text("");
+  buy.button("COMPRAR", after(&game::SelecaoPersonagem::Comprar), "", true);
+  screen.ComprarBtn = &buy.object();
+  buy.object().set_active(false);
   Panel actions = tab.row();
-  screen.ComprarBtn = hidden(actions.button("COMPRAR", after(&game::SelecaoPersonagem::Comprar), "", true));
   screen.CompradoBtn = hidden(actions.button("SELECIONAR", after(&game::SelecaoPersonagem::Selecionar)));
   screen.SelecionadoBtn = hidden(actions.button("SELECIONADO", [] {}));
   screen.Publicidade = hidden(actions.button("CURTIR A PAGINA PARA LIBERAR", [ref, labels] {
