@@ -1,0 +1,149 @@
+#include "content/templates/characters.h"
+
+#include "content/templates/character.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/object.h"
+#include "engine/scene/templates.h"
+#include "engine/scene/world.h"
+#include "game/character/capsule_fitter.h"
+#include "game/character/controller.h"
+#include "game/character/health.h"
+#include "game/character/status.h"
+
+namespace content::templates {
+
+namespace {
+
+constexpr float kCapsuleRadius = 0.3f;
+constexpr float kBodyMass = 70;
+
+engine::Object& probe(engine::Object& root, const char* name, engine::Vec3 at, engine::Vec3 euler_degrees = {}) {
+  engine::Object& o = engine::world().create(name, &root);
+  o.set_local_position(at);
+  o.set_local_euler(euler_degrees);
+  return o;
+}
+
+// The capsule stands on the feet; the rigid body's gravity makes falls speed up, the clips do the walking.
+void add_body(engine::Object& root, float height) {
+  auto& body = root.add<engine::Rigidbody>();
+  body.mass = kBodyMass;
+  body.constraints = engine::freeze::kRotation;
+  engine::Vec3 centre{0, height * 0.5f, 0};
+  auto& shape = root.add<engine::CapsuleCollider>();
+  shape.center = centre;
+  shape.radius = kCapsuleRadius;
+  shape.height = height;
+  auto& capsule = root.add<engine::CharacterController>();
+  capsule.center = centre;
+  capsule.radius = kCapsuleRadius;
+  capsule.height = height;
+  auto& fitter = root.add<game::CharacterHieght>();
+  fitter.ColliderCentre = centre;
+  fitter.ColliderHieght = height;
+}
+
+// The forward probes sit at the heights of the four moves, scaled to the body: step, vault, dense vault, climb.
+void add_controller(engine::Object& root, float height) {
+  float s = height / 1.75f;
+  auto& c = root.add<game::Controller>();
+  c.GetInput = true;
+  c.ParkourDetectorStep = &probe(root, "ParkourDetectorStep", {0, 0.15f * s, 0.2f});
+  c.ParkourDetector = &probe(root, "ParkourDetector", {0, 0.5f * s, 0.2f});
+  c.ParkourDetectorDense = &probe(root, "ParkourDetectorDense", {0, 1.2f * s, 0.2f});
+  c.ParkourDetectorTop = &probe(root, "ParkourDetectorTop", {0, 1.7f * s, 0.2f});
+  c.ParkourDetectorJump = &probe(root, "ParkourDetectorJump", {0, 0.3f * s, 0}, {90, 0, 0});  // looking down
+  c.FPSCamPos = &probe(root, "FPSCamPos", {0, height - 0.1f, 0.12f});
+}
+
+}  // namespace
+
+const std::vector<PlayableCharacter>& playable_characters() {
+  using art::HairStyle;
+  // Each body its own build, skin, clothes and hair, so that the four read apart at a glance.
+  static const std::vector<PlayableCharacter> table{
+      {{"Rafa", 0, false},
+       art::HumanoidLook{.height = 1.76f,
+                         .build = 0.5f,
+                         .curves = 0,
+                         .skin = 0xb07650,
+                         .shirt = 0xf2c230,
+                         .trousers = 0x2f4e7a,
+                         .shoes = 0xf4f4f0,
+                         .hair_color = 0x1e140e,
+                         .hair = HairStyle::short_hair,
+                         .shorts = true,
+                         .long_sleeves = false}},
+      {{"Bia", 0, true},
+       art::HumanoidLook{.height = 1.66f,
+                         .build = 0.4f,
+                         .curves = 0.7f,
+                         .skin = 0xe0b08a,
+                         .shirt = 0x2fa39a,
+                         .trousers = 0xf4f4f0,
+                         .shoes = 0xd9534f,
+                         .hair_color = 0x5a3a1e,
+                         .hair = HairStyle::ponytail,
+                         .shorts = true,
+                         .long_sleeves = false}},
+      {{"Tiao", 15000, false},
+       art::HumanoidLook{.height = 1.82f,
+                         .build = 0.8f,
+                         .curves = 0,
+                         .skin = 0x7a4a2e,
+                         .shirt = 0xd9534f,
+                         .trousers = 0x3a3a3a,
+                         .shoes = 0x2a2a2a,
+                         .hair_color = 0x1a1a1a,
+                         .hair = HairStyle::curly,
+                         .shorts = false,
+                         .long_sleeves = false}},
+      {{"Jade", 0, false},
+       art::HumanoidLook{.height = 1.70f,
+                         .build = 0.45f,
+                         .curves = 0.6f,
+                         .skin = 0xf0c8a8,
+                         .shirt = 0x1f2a44,
+                         .trousers = 0x7c5a3a,
+                         .shoes = 0x2a2a2a,
+                         .hair_color = 0x101010,
+                         .hair = HairStyle::long_hair,
+                         .shorts = false,
+                         .long_sleeves = true}},
+  };
+  return table;
+}
+
+int promotional_character() { return 3; }
+
+std::vector<game::SelecaoPersonagem::Personagem> character_rows() {
+  std::vector<game::SelecaoPersonagem::Personagem> rows;
+  for (const PlayableCharacter& c : playable_characters()) rows.push_back(c.row);
+  return rows;
+}
+
+std::vector<std::string> character_template_names() {
+  std::vector<std::string> names;
+  for (const PlayableCharacter& c : playable_characters()) names.push_back(c.row.Nome);
+  return names;
+}
+
+void build_player_character(engine::Object& root, const art::HumanoidLook& look) {
+  root.set_tag("Player");
+  build_character(root, look);
+  add_body(root, look.height);
+  add_controller(root, look.height);
+  auto& health = root.add<game::Health>();
+  health.PersonagemPrincipal = true;
+  health.canRespawn = true;
+  root.add<game::Status>();
+}
+
+void register_character_templates() {
+  for (const PlayableCharacter& c : playable_characters())
+    engine::templates().add(c.row.Nome, [look = c.look](engine::Object& root) { build_player_character(root, look); });
+}
+
+}  // namespace content::templates
