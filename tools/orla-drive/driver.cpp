@@ -18,6 +18,9 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
 #include "engine/storage/settings.h"
+#include "game/character/health.h"
+#include "game/character/on_foot_control.h"
+#include "game/shell/global_objects.h"
 #include "orla-drive/json_path.h"
 #include "orla-drive/ui_probe.h"
 
@@ -52,6 +55,18 @@ engine::Object* nearest_with_component(const std::string& class_name, const engi
     }
   }
   return best;
+}
+
+/// Where the local player stands, its health and whether it sits in a vehicle; null without a player.
+nlohmann::json player_state() {
+  game::GlobalObjects* hub = game::GlobalObjects::instance.get();
+  engine::Object* player = hub ? hub->LocalPlayer() : nullptr;
+  if (!player) return nullptr;
+  engine::Vec3 p = player->position();
+  nlohmann::json out = {{"position", {p.x, p.y, p.z}}, {"health", nullptr}, {"in_car", false}};
+  if (auto* health = player->get<game::HealthCore>()) out["health"] = health->health;
+  if (auto* controller = player->get<game::OnFootControl>()) out["in_car"] = controller->InCar;
+  return out;
 }
 
 }  // namespace
@@ -138,7 +153,7 @@ nlohmann::json Driver::state() const {
     std::visit([&](const auto& v) { saved[key] = v; }, value);
   s["saved"] = saved;
   s["wanted"] = 0;
-  s["player"] = nullptr;
+  s["player"] = player_state();
   s["vehicle"] = nullptr;
   s["frame"] = engine::time().frame;
   s["faults"] = engine::fault_count();

@@ -1,5 +1,7 @@
 #include "content/scenes/town.h"
 
+#include "content/scenes/gameplay_core.h"
+
 #include <cmath>
 #include <future>
 
@@ -157,7 +159,9 @@ void build_town(engine::SceneBuild& build, std::shared_ptr<const MapPlan> plan) 
   build.step(0.3f, [plan, root] {
     town::build_edge(*plan, **root);
     spawn_camera(*plan);
-    screens::build_loading_screen();
+    // The hub, the display, the scene's input, the loading screen and the chosen character at the start point.
+    const Place* spawn = plan->places_of(PlaceKind::Spawn).front();
+    build_gameplay_core(spawn->position, spawn->heading);
   });
 }
 
