@@ -1,8 +1,11 @@
 #include "content/scenes/menu_scene.h"
 
 #include "content/scenes/seafront.h"
+#include "content/screens/character_panel.h"
 #include "content/screens/kit.h"
 #include "content/screens/loading_screen.h"
+#include "content/templates/character.h"
+#include "content/templates/characters.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/storage/settings.h"
@@ -51,7 +54,8 @@ void tabs(Kit& kit, game::Menu& menu) {
     bar.Botoes.push_back(b.object().get<ui::Image>());
   };
   add_tab("Jogar", "map", 0);
-  add_tab("Controles", "sports_esports", 1);
+  add_tab("Personagem", "person", 1);
+  add_tab("Controles", "sports_esports", 2);
 
   // Tab 0: the map picker.
   Panel play = kit.panel({0.97f, 0.5f}, {1080, 760}, "Mapas");
@@ -84,7 +88,10 @@ void tabs(Kit& kit, game::Menu& menu) {
   Panel controls = kit.panel({0.97f, 0.5f}, {1180, 760}, "Controles");
   controls.title("Controles");
   controls.text(kControlsText, screens::theme().small_size, 12);
-  bar.Paineis = {&play.object(), &controls.object()};
+  // Tab 1: the characters, shown in the showcase as they are browsed.
+  Panel people = kit.panel({0.97f, 0.5f}, {1080, 760}, "Personagens");
+  screens::build_character_panel(people, &menu);
+  bar.Paineis = {&play.object(), &people.object(), &controls.object()};
 }
 
 /// Shown on the first run until dismissed.
@@ -120,11 +127,26 @@ void damaged_settings_notice() {
 
 }  // namespace
 
+/// One showcase figure per character, standing on the promotional walk in front of the camera; the menu shows one.
+void showcase(game::Menu& menu) {
+  const auto& characters = templates::playable_characters();
+  for (size_t i = 0; i < characters.size(); ++i) {
+    engine::Object& figure = engine::world().create("Vitrine " + characters[i].row.Nome);
+    templates::build_character(figure, characters[i].look);
+    // To the left of the panels, six metres from the camera, facing it.
+    figure.set_position({1.4f, 0.3f, -15.9f});
+    figure.set_rotation(engine::euler(0, 132, 0));
+    figure.set_active(false);
+    menu.Personagens.push_back(&figure);
+  }
+}
+
 void build_menu() {
   build_seafront();
   camera();
   engine::Object& root = engine::world().create("Menu");
   auto& menu = root.add<game::Menu>();
+  showcase(menu);
   Kit kit("Menu Principal");
   tabs(kit, menu);
   tutorial(menu);
