@@ -6,6 +6,7 @@
 #include <future>
 
 #include "content/art/render_bridge.h"
+#include "content/scenes/block_detail.h"
 #include "content/scenes/seafront.h"
 #include "content/scenes/town_parts.h"
 #include "content/screens/loading_screen.h"
@@ -35,6 +36,14 @@ void CellMeshes::spawn(engine::Object& parent) {
       art::Model m = builder.build();
       engine::Object& o = art::spawn(m, name_, &parent);
       if (collide_) o.add<engine::MeshCollider>().mesh = m.mesh;
+      if (detail_to_ > 0) {
+        // The switch lives beside the cell, which it hides.
+        auto& detail = engine::world().create(name_, &parent).add<BlockDetail>();
+        detail.near = &o;
+        detail.min = Vec2(float(key.first), float(key.second)) * kCell;
+        detail.max = detail.min + Vec2(kCell);
+        detail.detail_to = detail_to_;
+      }
     }
   cells_.clear();
 }

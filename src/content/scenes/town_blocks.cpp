@@ -225,7 +225,7 @@ void fill_flats(const MapPlan& plan, const Block& k, engine::Object& block, engi
     BlockParts parts = begin_part(block, "Fileira");
     row(plan, parts, side.from, side.to, side.out, h, rng);
     Vec2 back = -side.out * d;
-    finish_part(parts, glm::min(side.from, side.to + back), glm::max(side.from, side.to + back), 45.0f);
+    finish_part(parts, glm::min(side.from, side.to + back), glm::max(side.from, side.to + back), 32.0f);
   }
 }
 

@@ -89,7 +89,7 @@ void prepare_furniture() { furniture(); }
 
 void build_furniture(const MapPlan& plan, engine::Object& root) {
   engine::Object& parent = engine::world().create("Mobiliario", &root);
-  CellMeshes cells("Mobiliario");
+  CellMeshes cells("Mobiliario", false, 110.0f);
   const RoadGraph& g = plan.roads;
   for (const Road& road : g.roads()) {
     Vec3 a3 = g.nodes()[road.a].position, b3 = g.nodes()[road.b].position;

@@ -27,8 +27,10 @@ engine::Mat4 stand(const Vec3& at, float yaw);
 /// call per material and the renderer can cull far cells.
 class CellMeshes {
  public:
-  /// With `collide`, each cell's mesh is also a static mesh collider.
-  explicit CellMeshes(std::string name, bool collide = false) : name_(std::move(name)), collide_(collide) {}
+  /// With `collide`, each cell's mesh is also a static mesh collider. With a `detail_to` (metres), a cell shows only
+  /// while the camera is that close to it: for small things that are lost in the distance anyway.
+  explicit CellMeshes(std::string name, bool collide = false, float detail_to = 0)
+      : name_(std::move(name)), collide_(collide), detail_to_(detail_to) {}
   art::MeshBuilder& at(const Vec3& p);
   art::MeshBuilder& at(Vec2 p) { return at(Vec3(p.x, 0, p.y)); }
   /// Spawns each cell's model under parent.
@@ -37,6 +39,7 @@ class CellMeshes {
  private:
   std::string name_;
   bool collide_;
+  float detail_to_;
   std::map<std::pair<int, int>, art::MeshBuilder> cells_;
 };
 

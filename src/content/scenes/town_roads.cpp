@@ -30,7 +30,7 @@ art::Material paving() { return {"Passeio", hex(0xe4e0d8), "plaster", false, 0.0
 struct Builders {
   CellMeshes surface{"Ruas"};
   CellMeshes kerbs{"Calcadas", true};
-  CellMeshes props{"Placas"};
+  CellMeshes props{"Placas", false, 90.0f};
 };
 
 /// A stretch of one road from `from` to `to` metres along it.
