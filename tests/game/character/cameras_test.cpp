@@ -13,6 +13,7 @@
 #include "engine/storage/settings.h"
 #include "game/character/camera_car.h"
 #include "game/character/camera_far.h"
+#include "game/character/camera_interna.h"
 #include "game/character/camera_jogador.h"
 #include "game/character/camera_reposition.h"
 #include "game/character/controller.h"
@@ -272,6 +273,26 @@ INSTANTIATE_TEST_SUITE_P(Vehicles, SwingBack,
                          ::testing::Values(SwingCase{"Driving", 5, true}, SwingCase{"Parked", 0, false},
                                            SwingCase{"Creeping", 0.8f, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CamerasTest, InteriorViewTurnsWithinItsLimitsAndEasesBackAfterFiveSeconds) {
+  with_gamepad();
+  game::SceneInputManager::Switch_VEHICLE_MAP();
+  game::CamInterna* inside;
+  {
+    BuildScope build;
+    inside = &world().create("inside").add<game::CamInterna>();
+  }
+  frames(15);
+  pad("rightStick/x", 1);
+  seconds(3);
+  EXPECT_FLOAT_EQ(inside->NovaYRot, 50) << "stops at the right limit";
+  EXPECT_NEAR(to_euler(inside->object().local_rotation()).y, 50, 0.01f);
+  pad("rightStick/x", 0);
+  seconds(4.5f);
+  EXPECT_FLOAT_EQ(inside->NovaYRot, 50) << "kept until five seconds without input";
+  seconds(6);
+  EXPECT_NEAR(inside->NovaYRot, 0, 0.5f);
+}
 
 TEST_F(CamerasTest, VehicleCameraSetCyclesAndResetsToTheDefaultView) {
   std::vector<Object*> cams;
