@@ -4,9 +4,13 @@
 #include "content/screens/loading_screen.h"
 #include "content/templates/characters.h"
 #include "content/templates/input_handler.h"
+#include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/templates.h"
 #include "engine/scene/world.h"
+#include "game/character/camera_far.h"
+#include "game/character/camera_jogador.h"
+#include "game/character/camera_reposition.h"
 #include "game/shell/global_objects.h"
 #include "game/shell/iniciar_personagens.h"
 
@@ -23,6 +27,24 @@ game::IniciarPersonagens& add_spawner(engine::Vec3 start, float yaw_degrees) {
   spawner.Personagens = templates::character_template_names();
   spawner.PosIniciar = &point;
   return spawner;
+}
+
+/// The on-foot camera: a pivot that follows the player, its camera on an arm behind, the view presets and the view
+/// distance setting.
+game::CameraJogador& add_player_camera(engine::Vec3 start, float yaw_degrees) {
+  engine::Object& pivot = engine::world().create("CameraJogador");
+  pivot.set_position(start + engine::Vec3(0, 1.6f, 0));
+  pivot.set_euler({10, yaw_degrees, 0});
+  auto& rig = pivot.add<game::CameraJogador>();
+  engine::Object& view = engine::world().create("Main Camera", &pivot);
+  view.set_tag("MainCamera");
+  auto& camera = view.add<engine::Camera>();
+  camera.field_of_view = 50;
+  camera.near_clip = 0.1f;
+  view.add<game::CameraFar>();
+  rig.mainCamera = &camera;
+  pivot.add<game::CamReposition>();
+  return rig;
 }
 
 void ensure_character_templates() {
@@ -45,6 +67,7 @@ GameplayCore build_gameplay_core(engine::Vec3 start, float yaw_degrees) {
   core.hud = &screens::build_hud(*core.hub);
   core.input = &add_scene_input_manager();
   screens::build_loading_screen();
+  core.camera = &add_player_camera(start, yaw_degrees);
   core.spawner = &add_spawner(start, yaw_degrees);
   return core;
 }

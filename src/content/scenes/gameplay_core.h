@@ -1,6 +1,6 @@
 #pragma once
-// What every single-player gameplay scene holds: the hub, the heads-up display, the scene's input, the character
-// spawner and the loading screen.
+// What every single-player gameplay scene holds: the hub, the heads-up display, the scene's input, the on-foot
+// camera, the character spawner and the loading screen.
 
 #include "engine/core/math.h"
 
@@ -9,6 +9,7 @@ class Object;
 }
 
 namespace game {
+class CameraJogador;
 class GlobalObjects;
 class IniciarPersonagens;
 class SceneInputManager;
@@ -21,6 +22,7 @@ struct GameplayCore {
   game::GlobalObjects* hub = nullptr;
   engine::Object* hud = nullptr;  ///< The display's canvas.
   game::SceneInputManager* input = nullptr;
+  game::CameraJogador* camera = nullptr;  ///< The on-foot camera rig.
   game::IniciarPersonagens* spawner = nullptr;
 };
 

@@ -124,20 +124,6 @@ namespace {
 
 using engine::Vec3;
 
-/// Until the player and its cameras arrive, the camera stands at the spawn point looking along the street.
-void spawn_camera(const MapPlan& plan) {
-  engine::Object& cam = engine::world().create("Main Camera");
-  cam.set_tag("MainCamera");
-  auto& c = cam.add<engine::Camera>();
-  c.field_of_view = 60;
-  c.far_clip = 480;
-  const Place* spawn = plan.places_of(PlaceKind::Spawn).front();
-  float yaw = glm::radians(spawn->heading);
-  Vec3 ahead{std::sin(yaw), 0, std::cos(yaw)};
-  cam.set_position(spawn->position + Vec3(0, 1.7f, 0));
-  cam.look_at(spawn->position + ahead * 40.0f + Vec3(0, 1.5f, 0));
-}
-
 }  // namespace
 
 void build_town(engine::SceneBuild& build, std::shared_ptr<const MapPlan> plan) {
@@ -167,7 +153,6 @@ void build_town(engine::SceneBuild& build, std::shared_ptr<const MapPlan> plan) 
   build.step(1.0f, in_root(town::build_places));
   build.step(0.3f, [plan, root] {
     town::build_edge(*plan, **root);
-    spawn_camera(*plan);
     // The hub, the display, the scene's input, the loading screen and the chosen character at the start point.
     const Place* spawn = plan->places_of(PlaceKind::Spawn).front();
     build_gameplay_core(spawn->position, spawn->heading);

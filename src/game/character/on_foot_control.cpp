@@ -1,5 +1,8 @@
 #include "game/character/on_foot_control.h"
 
+#include "engine/scene/world.h"
+#include "game/character/camera_rig.h"
+
 #include "engine/core/time.h"
 #include "engine/scene/object.h"
 #include "game/character/body_turn.h"
@@ -88,6 +91,9 @@ void OnFootControl::on_start() {
   capsule_ = object().get<engine::CharacterController>();
   body_ = object().get<engine::Rigidbody>();
   if (anim) anim->add_move_handler(*this, [this] { ApplyRootMotion(); });
+  // The one on-foot camera rig of the scene lends its camera, unless one was given.
+  if (!Mcamera)
+    if (auto* rig = engine::world().find_first<OrbitCameraRig>()) Mcamera = rig->mainCamera;
   if (Mcamera && !cam) cam = &Mcamera->object();
   if (!Mcamera) return;
   bool fps = ViewPoint == CameraMode::FPS;
