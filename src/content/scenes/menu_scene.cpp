@@ -2,6 +2,7 @@
 
 #include "content/scenes/seafront.h"
 #include "content/screens/character_panel.h"
+#include "content/screens/controls_text.h"
 #include "content/screens/kit.h"
 #include "content/screens/loading_screen.h"
 #include "content/templates/character.h"
@@ -20,16 +21,6 @@ using screens::Kit;
 using screens::Panel;
 
 namespace {
-
-constexpr const char* kControlsText =
-    "Teclado e mouse\n"
-    "W A S D  andar   ·   Shift  correr   ·   C  agachar   ·   Espaço  pular e escalar\n"
-    "Mouse  olhar   ·   Botão direito  mirar   ·   Botão esquerdo  atacar\n"
-    "E  interagir, entrar e sair de veículos   ·   V  trocar a câmera   ·   Esc  pausa\n"
-    "\n"
-    "Controle\n"
-    "Analógico esquerdo  andar   ·   Analógico direito  olhar   ·   A  pular   ·   B  agachar\n"
-    "LT  mirar   ·   RT  atacar   ·   X  interagir   ·   Y  trocar a câmera   ·   Start  pausa";
 
 void camera() {
   engine::Object& cam = engine::world().create("Main Camera");
@@ -87,7 +78,7 @@ void tabs(Kit& kit, game::Menu& menu) {
   // Tab 1: the controls of each device.
   Panel controls = kit.panel({0.97f, 0.5f}, {1180, 760}, "Controles");
   controls.title("Controles");
-  controls.text(kControlsText, screens::theme().small_size, 12);
+  controls.text(screens::kControlsText, screens::theme().small_size, 12);
   // Tab 1: the characters, shown in the showcase as they are browsed.
   Panel people = kit.panel({0.97f, 0.5f}, {1080, 760}, "Personagens");
   screens::build_character_panel(people, &menu);
