@@ -183,6 +183,11 @@ bool Driver::execute(const std::vector<std::string>& w, std::string& error) {
   };
   if (cmd == "launch") {
     if (w.size() > 2) return need(2, "launch [SCENE]");
+    // A second launch quits the game and starts it again on the same data, as a player reopening it would.
+    if (launched_) {
+      engine_.shutdown();
+      if (!start(error)) return false;
+    }
     if (!content::launch(w.size() == 2 ? w[1] : std::string())) {
       error = "no scene \"" + (w.size() == 2 ? w[1] : std::string("at index 0")) + "\"";
       return false;
