@@ -383,7 +383,8 @@ bool Driver::cmd_goto(const std::string& target, std::string& error) {
   // Beside the target rather than inside it, a step towards where the player stood.
   engine::Vec3 away = engine::normalized(engine::project_on_plane(player->position() - place->position(), engine::kUp));
   if (glm::length(away) < 0.5f) away = engine::kForward * -1.0f;
-  player->root()->set_position(place->position() + away * 1.5f + engine::Vec3(0, 0.1f, 0));
+  // The character itself: it may hang under its spawner, which must stay where it is.
+  player->set_position(place->position() + away * 1.5f + engine::Vec3(0, 0.1f, 0));
   frames(1);
   return true;
 }
