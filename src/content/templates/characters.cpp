@@ -7,10 +7,10 @@
 #include "engine/scene/object.h"
 #include "engine/scene/templates.h"
 #include "engine/scene/world.h"
+#include "game/character/avatar_links.h"
 #include "game/character/capsule_fitter.h"
 #include "game/character/controller.h"
 #include "game/character/health.h"
-#include "game/character/avatar_links.h"
 #include "game/character/status.h"
 #include "game/vehicle/lugares_respawn.h"
 

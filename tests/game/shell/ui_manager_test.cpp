@@ -1,10 +1,10 @@
 // The display's bridge: the interact pulse that every interaction point reads, and the gun store's back button.
 
+#include "game/shell/ui_manager.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "game/game_fixture.h"
 #include "game/shell/global_objects.h"
-#include "game/shell/ui_manager.h"
 
 using namespace engine;
 using game::UIManager;
