@@ -72,6 +72,8 @@ nlohmann::json player_state() {
     out["in_car"] = controller->InCar;
     out["ladder"] = controller->Ladder;
     out["falling"] = controller->Falling;
+    out["parkour_move"] = controller->ParkourID;
+    out["jump"] = controller->Parkour;
   }
   if (auto* needs = player->get<game::Status>()) {
     out["hungry"] = needs->hungry;
@@ -387,8 +389,9 @@ bool Driver::cmd_goto(const std::string& target, std::string& error) {
     error = "no object or component \"" + target + "\"";
     return false;
   }
-  // Beside the target rather than inside it, a step towards where the player stood.
-  engine::Vec3 away = engine::normalized(engine::project_on_plane(player->position() - place->position(), engine::kUp));
+  // Before the target rather than inside it, a step out from its front (models face their -z): where a player walks
+  // up to a counter, an obstacle or a ladder.
+  engine::Vec3 away = engine::normalized(engine::project_on_plane(-place->forward(), engine::kUp));
   if (glm::length(away) < 0.5f) away = engine::kForward * -1.0f;
   // The player itself: it may stand under its spawner, which must stay where it is.
   player->set_position(place->position() + away * 1.5f + engine::Vec3(0, 0.1f, 0));

@@ -134,7 +134,7 @@ MapPlan cidade_plan() {
   at(PlaceKind::Vault, -24, -180, 180);
   at(PlaceKind::Climb, -10, -176, 180);
   at(PlaceKind::DenseVault, -30, -180, 180);
-  at(PlaceKind::Jump, 60, 120, 0);
+  at(PlaceKind::Jump, -80, -165, 0);
   at(PlaceKind::Ladder, -100, -177, 180);
   at(PlaceKind::Ladder, 10, -60, 90);
   at(PlaceKind::ParkedVehicle, -70, -185, 90);

@@ -312,7 +312,7 @@ void attach_ladder(engine::Object& building, const engine::Mat4& local, float ro
   ladder_end(ladder, "Topo", true, {0, top_bottom + 0.8f, 0.15f}, {1.0f, 1.6f, 1.5f},
              {kLeftHandX, roof + 0.09f, kWallGap + 0.03f}, {kLeftFootX, roof - 0.69f, -0.08f});
   engine::Object& top = engine::world().create("PontoDoTopo", &ladder);
-  top.set_local_position({0, roof, 1.5f});
+  top.set_local_position({0, roof, 3.0f});
 }
 
 /// The deck on a block's flat roof, flush with its parapet so that the roof is walked at the height its collider
@@ -328,7 +328,7 @@ void roof_deck(engine::Object& o) {
 /// A small two-storey building with a ladder up its side wall to the roof.
 void ladder(const MapPlan& plan, const Place& p, engine::Object& parent) {
   const art::Model& building = place_models().ladder_block;
-  engine::Object& o = at_place(plan, p, "Predio com Escada", parent, {5.8f, 4});  // the ladder's foot too
+  engine::Object& o = at_place(plan, p, "Predio com Escada", parent, {5 + kWallGap - kClimbLine, 4});
   art::spawn(building, "Predio", &o);
   roof_deck(o);
   // On the side wall, between its windows, where no balcony is in the way.
@@ -339,9 +339,10 @@ void ladder(const MapPlan& plan, const Place& p, engine::Object& parent) {
 /// the first.
 void roof_gap(const MapPlan& plan, const Place& p, engine::Object& parent) {
   const art::Model& building = place_models().roof_block;
-  constexpr float kGap = 1.2f;  // metres between the roofs: a vault carries the body two metres on
+  constexpr float kGap = 0.8f;  // metres between the roofs: the vault over the rail carries the body across
   constexpr float kApart = 4 + kGap / 2;
-  engine::Object& o = at_place(plan, p, "Jump", parent, {9.6f, 5});  // the ladder's foot too
+  // Standing on a plinth on a slope, the ladder's foot too.
+  engine::Object& o = at_place(plan, p, "Jump", parent, {kApart + 4 + kWallGap - kClimbLine, 5});
   for (float x : {-kApart, kApart}) {
     engine::Object& roof = engine::world().create("Telhado", &o);
     roof.set_local_position({x, 0, 0});
@@ -350,9 +351,9 @@ void roof_gap(const MapPlan& plan, const Place& p, engine::Object& parent) {
     roof_deck(roof);
   }
   Place rail = p;
-  rail.position = o.transform_point({-kGap / 2 - 0.3f, kRoofDeck, 0});
+  rail.position = o.transform_point({-kGap / 2 - 0.15f, kRoofDeck, 0});  // on the edge
   rail.heading = p.heading + 90;
-  obstacle(plan, rail, o, "Vault", {4.0f, kVaultTop, 0.3f});
+  obstacle(plan, rail, o, "Guarda-corpo", {7.8f, kVaultTop, 0.3f});
   // On the first building's outer end wall.
   attach_ladder(o, art::place({-kApart - 4 - kWallGap, 0, 3.0f}, {0, 90, 0}), kRoofDeck);
 }
