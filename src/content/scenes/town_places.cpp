@@ -133,16 +133,16 @@ game::Item article(const char* name, int price, int amount, const char* icon, un
 /// What the stands sell: street food at the food stands, cold drinks and juices at the drink stands.
 const std::vector<game::Item>& stand_articles(bool food) {
   static const std::vector<game::Item> foods{
-      article("Pastel", 40, 35, "tapas", 0xf2c26b, true),
-      article("Coxinha", 25, 25, "egg_alt", 0xe79a4a, true),
-      article("Pão de queijo", 15, 15, "bakery_dining", 0xf6dc9a, true),
-      article("Acarajé", 60, 50, "lunch_dining", 0xe0703a, true),
+      article("Pastel", 40, 35, "bakery_dining", 0xf2c26b, true),
+      article("Pão de queijo", 15, 15, "cookie", 0xf6dc9a, true),
+      article("Espetinho", 45, 40, "kebab_dining", 0xe0703a, true),
+      article("Acarajé", 60, 50, "lunch_dining", 0xe79a4a, true),
   };
   static const std::vector<game::Item> drinks{
       article("Água de coco", 30, 35, "local_drink", 0x8fd16a, false),
       article("Caldo de cana", 25, 30, "local_bar", 0xd6e07a, false),
-      article("Guaraná", 15, 20, "sports_bar", 0xe0503a, false),
       article("Suco de maracujá", 35, 40, "blender", 0xf2b84b, false),
+      article("Cafezinho", 10, 10, "coffee", 0xc08a5a, false),
   };
   return food ? foods : drinks;
 }
