@@ -18,8 +18,10 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
 #include "engine/storage/settings.h"
+#include "game/character/camera_rig.h"
 #include "game/character/health.h"
 #include "game/character/on_foot_control.h"
+#include "game/character/status.h"
 #include "game/shell/global_objects.h"
 #include "orla-drive/json_path.h"
 #include "orla-drive/ui_probe.h"
@@ -57,7 +59,8 @@ engine::Object* nearest_with_component(const std::string& class_name, const engi
   return best;
 }
 
-/// Where the local player stands, its health and whether it sits in a vehicle; null without a player.
+/// Where the local player stands, its health, its needs, whether it sits in a vehicle or holds a ladder; null without
+/// a player.
 nlohmann::json player_state() {
   game::GlobalObjects* hub = game::GlobalObjects::instance.get();
   engine::Object* player = hub ? hub->LocalPlayer() : nullptr;
@@ -65,7 +68,17 @@ nlohmann::json player_state() {
   engine::Vec3 p = player->position();
   nlohmann::json out = {{"position", {p.x, p.y, p.z}}, {"health", nullptr}, {"in_car", false}};
   if (auto* health = player->get<game::HealthCore>()) out["health"] = health->health;
-  if (auto* controller = player->get<game::OnFootControl>()) out["in_car"] = controller->InCar;
+  if (auto* controller = player->get<game::OnFootControl>()) {
+    out["in_car"] = controller->InCar;
+    out["ladder"] = controller->Ladder;
+    out["falling"] = controller->Falling;
+    out["parkour_move"] = controller->ParkourID;
+    out["jump"] = controller->Parkour;
+  }
+  if (auto* needs = player->get<game::Status>()) {
+    out["hungry"] = needs->hungry;
+    out["thirst"] = needs->thirst;
+  }
   return out;
 }
 
@@ -230,6 +243,7 @@ bool Driver::execute(const std::vector<std::string>& w, std::string& error) {
   if (cmd == "shot") return need(2, "shot FILE.png") && cmd_shot(w[1], error);
   if (cmd == "click") return need(2, "click TARGET") && cmd_click(w[1], error);
   if (cmd == "goto") return need(2, "goto TARGET") && cmd_goto(w[1], error);
+  if (cmd == "need") return need(3, "need hungry|thirst VALUE") && cmd_need(w[1], w[2], error);
   if (cmd == "monkey") {
     float s = 0;
     if (!need(2, "monkey SECONDS") || !to_float(w[1], s)) {
@@ -380,13 +394,38 @@ bool Driver::cmd_goto(const std::string& target, std::string& error) {
     error = "no object or component \"" + target + "\"";
     return false;
   }
-  // Beside the target rather than inside it, a step towards where the player stood.
-  engine::Vec3 away = engine::normalized(engine::project_on_plane(player->position() - place->position(), engine::kUp));
+  // Before the target rather than inside it, a step out from its front (models face their -z): where a player walks
+  // up to a counter, an obstacle or a ladder.
+  engine::Vec3 away = engine::normalized(engine::project_on_plane(-place->forward(), engine::kUp));
   if (glm::length(away) < 0.5f) away = engine::kForward * -1.0f;
-  // The character itself: it may hang under its spawner, which must stay where it is.
+  // The player itself: it may stand under its spawner, which must stay where it is.
   player->set_position(place->position() + away * 1.5f + engine::Vec3(0, 0.1f, 0));
+  // Facing the target with the camera turning in behind, so that walking forward reaches it.
+  float yaw = glm::degrees(std::atan2(-away.x, -away.z));
+  if (yaw < 0) yaw += 360;
+  player->set_euler({0, yaw, 0});
+  if (auto* rig = engine::world().find_first<game::OrbitCameraRig>()) rig->newX = yaw;
   frames(1);
   return true;
+}
+
+bool Driver::cmd_need(const std::string& which, const std::string& value, std::string& error) {
+  game::GlobalObjects* hub = game::GlobalObjects::instance.get();
+  engine::Object* player = hub ? hub->LocalPlayer() : nullptr;
+  auto* needs = player ? player->get<game::Status>() : nullptr;
+  float v = 0;
+  if (!needs) {
+    error = "the player has no needs in this scene";
+  } else if (!to_float(value, v)) {
+    error = "\"" + value + "\" is not a number";
+  } else if (which == "hungry" || which == "thirst") {
+    (which == "hungry" ? needs->hungry : needs->thirst) = v;
+    frames(1);
+    return true;
+  } else {
+    error = "the needs are hungry and thirst, not \"" + which + "\"";
+  }
+  return false;
 }
 
 bool Driver::cmd_shot(const std::string& file, std::string& error) { return engine::capture_screenshot(file, &error); }

@@ -133,7 +133,8 @@ MapPlan cidade_plan() {
   at(PlaceKind::StepUp, -36, -180, 180);
   at(PlaceKind::Vault, -24, -180, 180);
   at(PlaceKind::Climb, -10, -176, 180);
-  at(PlaceKind::Jump, 60, 120, 0);
+  at(PlaceKind::DenseVault, -30, -180, 180);
+  at(PlaceKind::Jump, -80, -165, 0);
   at(PlaceKind::Ladder, -100, -177, 180);
   at(PlaceKind::Ladder, 10, -60, 90);
   at(PlaceKind::ParkedVehicle, -70, -185, 90);
@@ -188,9 +189,11 @@ MapPlan vila_plan() {
   at(PlaceKind::DrinkStand, 8, 30, 270);
   at(PlaceKind::FuelStation, -80, -12, 0);
   at(PlaceKind::TravelPoint, -124, 0, 270, "Cidade");
-  at(PlaceKind::StepUp, -12, 12, 0);
-  at(PlaceKind::Vault, 12, -12, 0);
-  at(PlaceKind::Climb, 40, -20, 90);
+  // The parkour obstacles in a row beside the road, a short walk from the start.
+  at(PlaceKind::StepUp, -96, 14, 180);
+  at(PlaceKind::Vault, -90, 14, 180);
+  at(PlaceKind::DenseVault, -84, 14, 180);
+  at(PlaceKind::Climb, -78, 15, 180);
   at(PlaceKind::Ladder, -40, 20, 180);
   at(PlaceKind::ParkedVehicle, 60, 5, 90);
   return plan;

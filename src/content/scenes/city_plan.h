@@ -33,6 +33,7 @@ enum class PlaceKind {
   ParkedVehicle,
   Ramp,
   FootballPitch,
+  DenseVault,  ///< Parkour: a chest-high wall to climb over.
 };
 
 struct Place {

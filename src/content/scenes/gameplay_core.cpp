@@ -3,6 +3,7 @@
 #include "content/screens/hud.h"
 #include "content/screens/loading_screen.h"
 #include "content/screens/pause_panel.h"
+#include "content/screens/stand_window.h"
 #include "content/templates/characters.h"
 #include "content/templates/input_handler.h"
 #include "engine/input/input_action_asset.h"
@@ -156,6 +157,7 @@ GameplayCore build_gameplay_core(engine::Vec3 start, float yaw_degrees) {
   core.input = &add_scene_input_manager();
   screens::build_loading_screen();
   game::PauseMenu& pause = screens::build_pause_panel();
+  screens::build_stand_window();
   auto* bridge = core.hud->get<game::UIManager>();
   connect_actions(*core.input->localPlayerInput->actions(), *bridge, *core.hub, pause);
   connect_mouse_aim(*bridge);

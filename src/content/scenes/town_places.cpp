@@ -12,7 +12,10 @@
 #include "content/scenes/town_parts.h"
 #include "content/screens/kit.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/world.h"
+#include "game/character/ladder_volume.h"
+#include "game/character/status.h"
 #include "game/shell/viajar.h"
 
 namespace content::town {
@@ -113,6 +116,47 @@ art::Model stand_sign(bool food) {
   return b.build();
 }
 
+/// A trigger volume that the parkour probes and the camera see through.
+engine::BoxCollider& see_through_trigger(engine::Object& o, const Vec3& size) {
+  o.set_layer(engine::kIgnoreRaycastLayer);
+  auto& trigger = o.add<engine::BoxCollider>();
+  trigger.is_trigger = true;
+  trigger.size = size;
+  return trigger;
+}
+
+game::Item article(const char* name, int price, int amount, const char* icon, unsigned color, bool food) {
+  return {name, price, amount, screens::icon_sprite(icon, hex(color)),
+          food ? game::Item::Type::food : game::Item::Type::drink};
+}
+
+/// What the stands sell: street food at the food stands, cold drinks and juices at the drink stands.
+const std::vector<game::Item>& stand_articles(bool food) {
+  static const std::vector<game::Item> foods{
+      article("Pastel", 40, 35, "bakery_dining", 0xf2c26b, true),
+      article("Pão de queijo", 15, 15, "cookie", 0xf6dc9a, true),
+      article("Espetinho", 45, 40, "kebab_dining", 0xe0703a, true),
+      article("Acarajé", 60, 50, "lunch_dining", 0xe79a4a, true),
+  };
+  static const std::vector<game::Item> drinks{
+      article("Água de coco", 30, 35, "local_drink", 0x8fd16a, false),
+      article("Caldo de cana", 25, 30, "local_bar", 0xd6e07a, false),
+      article("Suco de maracujá", 35, 40, "blender", 0xf2b84b, false),
+      article("Cafezinho", 10, 10, "coffee", 0xc08a5a, false),
+  };
+  return food ? foods : drinks;
+}
+
+/// The counter in front of a stand: walking up to it opens the stand's window.
+void stand_counter(engine::Object& stand, bool food) {
+  engine::Object& counter = engine::world().create("Balcao", &stand);
+  counter.set_local_position({0, 1.0f, -1.35f});
+  see_through_trigger(counter, {2.0f, 2.0f, 0.9f});
+  auto& store = counter.add<game::StatusStore>();
+  store.storeName = food ? "Comida de rua" : "Bebidas geladas";
+  store.itens = stand_articles(food);
+}
+
 void food_stand(const MapPlan& plan, const Place& p, engine::Object& parent, bool food) {
   const art::Model* kiosks = place_models().kiosks;
   const art::Model* signs = place_models().stand_signs;
@@ -121,6 +165,7 @@ void food_stand(const MapPlan& plan, const Place& p, engine::Object& parent, boo
   art::spawn(kiosks[food], "Quiosque", &o);
   art::spawn(signs[food], "Placa", &o, art::place({0, 2.55f, 0}));
   add_box_collider(o, {2.5f, 2.6f, 1.7f}, {0, 1.3f, 0});
+  stand_counter(o, food);
 }
 
 art::Model fuel_station() {
@@ -173,6 +218,13 @@ void fuel(const MapPlan& plan, const Place& p, engine::Object& parent) {
   add_box_collider(shop, {12, 4.2f, 5});
 }
 
+// The obstacles' heights, metres, between the body's probes (step 0.15, low 0.5, dense 1.2 and top 1.7 of a body
+// 1.75 tall, scaled with it) and at the heights the moves are posed for.
+constexpr float kStepTop = 0.45f;       // only the step probe meets it
+constexpr float kVaultTop = 1.0f;       // the low probe and not the dense one
+constexpr float kDenseVaultTop = 1.4f;  // the low and dense probes and not the top one
+constexpr float kClimbTop = 2.0f;       // every probe, and no higher than the climb lifts the body
+
 /// A parkour obstacle: a concrete shape with its top edge painted in warning yellow, tagged for the parkour probes.
 /// Its pivot is at its centre, as the probes take the top from the pivot and the collider's half height.
 void obstacle(const MapPlan& plan, const Place& p, engine::Object& parent, const char* name, const Vec3& size) {
@@ -208,60 +260,102 @@ art::Model ladder_model(float height) {
   return b.build();
 }
 
-/// A trigger at one end of a ladder, holding where the climb runs and where the hand and foot go.
-void ladder_end(engine::Object& ladder, const char* name, float y, bool from_top) {
+// A ladder's own frame: the rungs stand in its x-y plane, the wall and the roof lie towards +z, the climber at -z.
+constexpr float kWallGap = 0.12f;     // metres from the rungs to the wall
+constexpr float kClimbLine = -0.3f;   // where the body climbs: its arm's reach in front of the rungs
+constexpr float kTopReach = 1.45f;    // metres from the feet up to the roof as the climb tops out
+constexpr float kBodyHeight = 1.76f;  // the standing capsule
+constexpr float kLeftHandX = -0.2f;   // the left hand's rail side
+constexpr float kLeftFootX = -0.12f;
+constexpr float kAnkle = 0.08f;
+
+/// A trigger at one end of a ladder: where the climb runs and faces, where the hand and foot go. `trigger` is the
+/// volume's centre and size in the ladder's frame; the points are given in it too.
+void ladder_end(engine::Object& ladder, const char* name, bool from_top, const Vec3& centre, const Vec3& size,
+                const Vec3& hand_at, const Vec3& foot_at) {
   engine::Object& end = engine::world().create(name, &ladder);
-  end.set_local_position({0, y, from_top ? 0.6f : -0.5f});
-  auto& trigger = end.add<engine::BoxCollider>();
-  trigger.is_trigger = true;
-  trigger.size = {1.0f, 1.6f, 1.0f};
-  engine::Object& line = engine::world().create("LadderPos", &end);
-  line.set_local_position({0, 0, from_top ? -0.9f : 0.1f});
-  line.set_local_euler({0, 180, 0});  // facing the wall
-  engine::Object& hand = engine::world().create("HandPos", &end);
-  hand.set_local_position({-0.2f, from_top ? 0.9f : 1.4f, from_top ? -0.8f : 0.4f});
-  engine::Object& foot = engine::world().create("FootPos", &end);
-  foot.set_local_position({0, from_top ? 0.0f : 0.3f, from_top ? 0.3f : 0.4f});
+  end.set_local_position(centre);
+  see_through_trigger(end, size);
+  auto point = [&](const char* part, const Vec3& at) -> engine::Object& {
+    engine::Object& o = engine::world().create(part, &end);
+    o.set_local_position(at - centre);
+    return o;
+  };
+  // Facing the wall: the climber's front is the ladder's +z.
+  engine::Object& line = point("LadderPos", {0, centre.y, kClimbLine});
+  engine::Object& hand = point("HandPos", hand_at);
+  engine::Object& foot = point("FootPos", foot_at);
+  auto& volume = end.add<game::LaddeTriggers>();
+  volume.FromTop = from_top;
+  volume.LadderPos = &line;
+  volume.HandPos = &hand;
+  volume.FootPos = &foot;
 }
 
-constexpr float kLowRoof = 6.6f;  // a two-storey block's roof: the shop floor and a storey; the parapet is 0.6 higher
+constexpr float kLowRoof = 6.0f;               // a two-storey block's roof, two storeys up; the parapet is 0.6 higher
+constexpr float kRoofDeck = kLowRoof + 0.64f;  // the deck laid flush with the parapet's coping, where people walk
 
 /// A ladder standing against a wall, its climbing side facing the local -z of `local`, up to a roof at `roof`.
+/// The base mounts a body that walks in and takes it off again a rung above the ground; the top takes a climber
+/// off as their feet come kTopReach under the roof, and mounts a body walking to the edge from the roof.
 void attach_ladder(engine::Object& building, const engine::Mat4& local, float roof) {
   const art::Model& rungs = place_models().ladder;
   engine::Object& ladder = art::spawn(rungs, "Escada", &building, local);
   ladder.set_tag("Ladder");
-  ladder_end(ladder, "Base", 0.8f, false);
-  ladder_end(ladder, "Topo", roof + 0.8f, true);
+  // The first rung's hold for the left hand as the body steps on; the ground before the ladder for the left foot as
+  // it steps off.
+  ladder_end(ladder, "Base", false, {0, -0.1f, -0.5f}, {1.0f, 0.8f, 1.0f}, {kLeftHandX, 1.5f, 0},
+             {kLeftFootX, kAnkle, kClimbLine});
+  // The roof's edge for the left hand as the climber pulls up; a rung under the edge for the left foot as a body
+  // steps down.
+  const float top_bottom = roof - kTopReach + kBodyHeight;
+  ladder_end(ladder, "Topo", true, {0, top_bottom + 0.8f, 0.15f}, {1.0f, 1.6f, 1.5f},
+             {kLeftHandX, roof + 0.09f, kWallGap + 0.03f}, {kLeftFootX, roof - 0.69f, -0.08f});
   engine::Object& top = engine::world().create("PontoDoTopo", &ladder);
-  top.set_local_position({0, roof, 0.8f});
+  top.set_local_position({0, roof, 3.0f});
+}
+
+/// The deck on a block's flat roof, flush with its parapet so that the roof is walked at the height its collider
+/// stands; and the air conditioner the block carries on its roof.
+void roof_deck(engine::Object& o) {
+  art::MeshBuilder b("laje");
+  b.add(art::box({9.9f, 0.12f, 7.9f}).box_uv(0.5f), art::place({0, kRoofDeck - 0.06f, 0}), hex(0xa9a396),
+        b.material(art::materials::concrete()));
+  art::spawn(b.build(), "Laje", &o);
+  add_box_collider(o, {10, kRoofDeck, 8}, {0, kRoofDeck / 2, 0});
 }
 
 /// A small two-storey building with a ladder up its side wall to the roof.
 void ladder(const MapPlan& plan, const Place& p, engine::Object& parent) {
   const art::Model& building = place_models().ladder_block;
-  engine::Object& o = at_place(plan, p, "Predio com Escada", parent, {5, 4});
+  engine::Object& o = at_place(plan, p, "Predio com Escada", parent, {5 + kWallGap - kClimbLine, 4});
   art::spawn(building, "Predio", &o);
-  add_box_collider(o, {10, kLowRoof + 0.6f, 8}, {0, (kLowRoof + 0.6f) / 2, 0});
+  roof_deck(o);
   // On the side wall, between its windows, where no balcony is in the way.
-  attach_ladder(o, art::place({5.12f, 0, 0}, {0, -90, 0}), kLowRoof);
+  attach_ladder(o, art::place({5 + kWallGap, 0, 0}, {0, -90, 0}), kRoofDeck);
 }
 
-/// Two flat roofs with a gap between them to jump, and a ladder up the first.
+/// Two flat roofs with a gap between them, a waist-high rail on the near edge to vault across it, and a ladder up
+/// the first.
 void roof_gap(const MapPlan& plan, const Place& p, engine::Object& parent) {
   const art::Model& building = place_models().roof_block;
-  constexpr float kApart = 5.0f;  // metres from the middle to each building's centre: a 2 m gap
-  engine::Object& o = at_place(plan, p, "Jump", parent, {9, 5});
+  constexpr float kGap = 0.8f;  // metres between the roofs: the vault over the rail carries the body across
+  constexpr float kApart = 4 + kGap / 2;
+  // Standing on a plinth on a slope, the ladder's foot too.
+  engine::Object& o = at_place(plan, p, "Jump", parent, {kApart + 4 + kWallGap - kClimbLine, 5});
   for (float x : {-kApart, kApart}) {
     engine::Object& roof = engine::world().create("Telhado", &o);
     roof.set_local_position({x, 0, 0});
     roof.set_local_euler({0, 90, 0});
-    roof.set_tag("Parkour");
     art::spawn(building, "Predio", &roof);
-    add_box_collider(roof, {10, kLowRoof + 0.6f, 8}, {0, (kLowRoof + 0.6f) / 2, 0});
+    roof_deck(roof);
   }
+  Place rail = p;
+  rail.position = o.transform_point({-kGap / 2 - 0.15f, kRoofDeck, 0});  // on the edge
+  rail.heading = p.heading + 90;
+  obstacle(plan, rail, o, "Guarda-corpo", {7.8f, kVaultTop, 0.3f});
   // On the first building's outer end wall.
-  attach_ladder(o, art::place({-kApart - 4.12f, 0, 3.0f}, {0, 90, 0}), kLowRoof);
+  attach_ladder(o, art::place({-kApart - 4 - kWallGap, 0, 3.0f}, {0, 90, 0}), kRoofDeck);
 }
 
 void pitch(const MapPlan& plan, const Place& p, engine::Object& parent) {
@@ -373,7 +467,7 @@ const PlaceModels& place_models() {
     out.stand_signs[0] = stand_sign(false);
     out.stand_signs[1] = stand_sign(true);
     out.fuel_station = fuel_station();
-    out.ladder = ladder_model(kLowRoof);
+    out.ladder = ladder_model(kRoofDeck);
     out.travel_marker = travel_marker();
     out.travel_pad = travel_pad();
     out.hospital = hospital.get();
@@ -396,9 +490,10 @@ void build_places(const MapPlan& plan, engine::Object& root) {
       case PlaceKind::DrinkStand: food_stand(plan, p, parent, false); break;
       case PlaceKind::FuelStation: fuel(plan, p, parent); break;
       case PlaceKind::TravelPoint: travel_point(plan, p, parent); break;
-      case PlaceKind::StepUp: obstacle(plan, p, parent, "StepUp", {3.0f, 0.5f, 1.5f}); break;
-      case PlaceKind::Vault: obstacle(plan, p, parent, "Vault", {3.0f, 1.05f, 0.35f}); break;
-      case PlaceKind::Climb: obstacle(plan, p, parent, "Climb", {4.0f, 2.6f, 0.5f}); break;
+      case PlaceKind::StepUp: obstacle(plan, p, parent, "StepUp", {3.0f, kStepTop, 1.5f}); break;
+      case PlaceKind::Vault: obstacle(plan, p, parent, "Vault", {3.0f, kVaultTop, 0.35f}); break;
+      case PlaceKind::DenseVault: obstacle(plan, p, parent, "DenseVault", {3.0f, kDenseVaultTop, 0.5f}); break;
+      case PlaceKind::Climb: obstacle(plan, p, parent, "Climb", {4.0f, kClimbTop, 0.5f}); break;
       case PlaceKind::Jump: roof_gap(plan, p, parent); break;
       case PlaceKind::Ladder: ladder(plan, p, parent); break;
       case PlaceKind::FootballPitch: pitch(plan, p, parent); break;

@@ -1,5 +1,8 @@
 #include "content/screens/kit.h"
 
+#include <algorithm>
+
+#include "engine/ui/font.h"
 #include "engine/ui/layout.h"
 
 namespace content::screens {
@@ -10,6 +13,25 @@ const ui::Theme& theme() {
 }
 
 namespace {
+
+/// Copies a glyph's coverage from the font atlas into the middle of an RGBA picture, as the alpha of `color`.
+void paint_glyph(ui::Texture& picture, const ui::AtlasGlyph& glyph, engine::Color color) {
+  const ui::GlyphAtlasPixels atlas = ui::glyph_atlas();
+  const int w = std::min(static_cast<int>(glyph.width), picture.width);
+  const int h = std::min(static_cast<int>(glyph.height), picture.height);
+  const int x0 = (picture.width - w) / 2, y0 = (picture.height - h) / 2;
+  const int ax = static_cast<int>(glyph.pixels.x), ay = static_cast<int>(glyph.pixels.y);
+  auto channel = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+  for (int row = 0; row < h; ++row)
+    for (int col = 0; col < w; ++col) {
+      uint8_t coverage = (*atlas.pixels)[static_cast<size_t>(ay + row) * atlas.size + ax + col];
+      uint8_t* px = &picture.rgba[(static_cast<size_t>(y0 + row) * picture.width + x0 + col) * 4];
+      px[0] = channel(color.r);
+      px[1] = channel(color.g);
+      px[2] = channel(color.b);
+      px[3] = static_cast<uint8_t>(coverage * std::clamp(color.a, 0.0f, 1.0f) + 0.5f);
+    }
+}
 
 ui::LayoutGroup& vertical(engine::Object& o, float padding) {
   auto& layout = o.add<ui::LayoutGroup>();
@@ -72,6 +94,18 @@ engine::Object& selection_ring(engine::Object& around, float outset) {
   mark.object().get<ui::Rect>()->stretch({-outset, -outset, -outset, -outset});
   mark.object().set_active(false);
   return mark.object();
+}
+
+ui::Sprite icon_sprite(const std::string& name, engine::Color color, int pixels) {
+  ui::ShapedRun run = ui::shape_text(name, pixels, ui::FontStyle::Icons);
+  if (run.glyphs.empty()) return {};
+  std::optional<ui::AtlasGlyph> glyph = ui::atlas_glyph(run.glyphs[0].face, run.glyphs[0].glyph, pixels);
+  if (!glyph) return {};
+  auto picture = std::make_shared<ui::Texture>();
+  picture->width = picture->height = pixels;
+  picture->rgba.assign(static_cast<size_t>(pixels) * pixels * 4, 0);
+  paint_glyph(*picture, *glyph, color);
+  return ui::Sprite::of(picture);
 }
 
 Kit::Kit(std::string name, int sort_order) : canvas_(&ui::make_canvas(theme(), std::move(name), sort_order)) {}

@@ -16,6 +16,10 @@ using engine::Vec2;
 /// The theme every screen shares.
 const ui::Theme& theme();
 
+/// An icon of the icon font (by ligature name) painted in one colour into a picture of `pixels` square, for an image
+/// that shows a sprite, such as a shop article's icon. Invalid when the fonts cannot be opened.
+ui::Sprite icon_sprite(const std::string& name, engine::Color color, int pixels = 128);
+
 /// A panel or column that widgets are added to, top to bottom.
 class Panel {
  public:

@@ -379,7 +379,9 @@ void add_ladders(std::map<std::string, ClipMaker>& out) {
                                   .key(0.6f, pull)
                                   .key(1.1f, knee)
                                   .key(1.5f, atop)
-                                  .vertical_root_motion());
+                                  .vertical_root_motion()
+                                  // The capsule would catch on the roof's edge as the body goes over it.
+                                  .curve("ColOff", {{0, 0}, {0.2f, 0}, {0.25f, 1}, {1.4f, 1}, {1.45f, 0}}));
   // On from the top: crouch at the edge, the left foot down onto a rung, then the hands.
   KeyPose edge = crouched();
   edge = hands(edge, {-0.22f, 0.12f, 0.4f}, {0.22f, 0.12f, 0.4f});

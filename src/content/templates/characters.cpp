@@ -1,5 +1,6 @@
 #include "content/templates/characters.h"
 
+#include "content/templates/avatar_clips.h"
 #include "content/templates/character.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
@@ -58,6 +59,8 @@ void add_controller(engine::Object& root, float height) {
   c.ParkourDetectorTop = &probe(root, "ParkourDetectorTop", {0, 1.7f * s, 0.2f});
   c.ParkourDetectorJump = &probe(root, "ParkourDetectorJump", {0, 0.3f * s, 0}, {90, 0, 0});  // looking down
   c.FPSCamPos = &probe(root, "FPSCamPos", {0, height - 0.1f, 0.12f});
+  // The climb's pose does not rise: the controller lifts the body up the wall by this curve.
+  c.Parkour4Y = climb_height_curve();
 }
 
 }  // namespace

@@ -26,6 +26,8 @@ void CapsuleFitter::on_frame() {
     fit(ColliderCentre, ColliderHieght);
   }
   if (RB_Playa) RB_Playa->use_gravity = !(controller_->Swim || controller_->Ladder);
+  // On a ladder the clips alone move the body: a speed it brought along would carry it up or down the rungs.
+  if (RB_Playa && controller_->Ladder) RB_Playa->set_velocity({0, 0, 0});
   // In a vehicle seat, vehicle entry owns the collider.
   if (!controller_->links->has_seat()) set_collision(anim->get_float("ColOff") == 0);
 }

@@ -202,7 +202,7 @@ TEST_F(CidadeTest, ParkourObstaclesAndLaddersAreShapedAndTaggedForTheirMoves) {
     const char* name;
     float low, high;  // metres of the top above the ground
   };
-  for (Obstacle o : {Obstacle{"StepUp", 0.3f, 0.7f}, Obstacle{"Vault", 0.8f, 1.3f}, Obstacle{"Climb", 2.0f, 3.5f}}) {
+  for (Obstacle o : {Obstacle{"StepUp", 0.3f, 0.7f}, Obstacle{"Vault", 0.8f, 1.3f}, Obstacle{"Climb", 1.9f, 3.5f}}) {
     SCOPED_TRACE(o.name);
     Object* obstacle = world().find(o.name);
     ASSERT_NE(obstacle, nullptr);

@@ -26,7 +26,8 @@ class LadderTest : public GameTest {
   }
   void build_wall_with_ladder() {
     rig::ground();
-    rig::block("house", {0, 0, 2.5f}, {4, 4, 4});  // roof at 4 m, its wall 0.5 m ahead of the ladder's foot
+    // Roof at 4 m, its wall 0.4 m ahead of the ladder's foot: the body steps off 0.2 m onto the roof, as in the towns.
+    rig::block("house", {0, 0, 2.4f}, {4, 4, 4});
     line = &world().create("ladder line");
     bottom = &ladder_end("ladder bottom", {0, 0.5f, 0}, false);
     top = &ladder_end("ladder top", {0, 6.0f, 0}, true);
@@ -62,6 +63,19 @@ TEST_F(LadderTest, TheLadderTakesThePlayerUpAndOffOntoTheRoof) {
   EXPECT_NEAR(a.root->position().y, 4.0f, 0.05f) << "standing on the roof";
   EXPECT_GT(a.root->position().z, 0.3f);
   EXPECT_TRUE(a.animator->get_current_state_info(0).is_name("Movement"));
+}
+
+TEST_F(LadderTest, ASpeedBroughtOntoTheLadderDoesNotCarryTheBodyAlongTheRungs) {
+  build_wall_with_ladder();
+  rig::Avatar a = rig::build_avatar();
+  for (int i = 0; i < 120 && !a.animator->get_current_state_info(0).is_name("Ladder Climb"); ++i) frames(1);
+  ASSERT_TRUE(a.animator->get_current_state_info(0).is_name("Ladder Climb"));
+  // Stepping on from a roof's edge, or pushed by a wall, the body may come with a speed of its own.
+  a.body->set_velocity({0, 2, 0});
+  const float from = a.root->position().y;
+  seconds(0.5f);
+  ASSERT_TRUE(a.controller->Ladder);
+  EXPECT_NEAR(a.root->position().y - from, rig::kClimbRate * 0.5f, 0.05f) << "only the climb moves the body";
 }
 
 TEST_F(LadderTest, AVolumeFirstEnteredBySomethingElseIgnoresThePlayerUntilTheyLeave) {
