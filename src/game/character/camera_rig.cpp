@@ -48,7 +48,7 @@ void OrbitCameraRig::on_frame() {
     return;
   }
   keep_out_of_walls(eye);
-  hide_meshes_when_close(eye);
+  hide_meshes_when_close(eye, body->object());
 }
 
 void OrbitCameraRig::shake(engine::Object& eye) {
@@ -95,10 +95,12 @@ void OrbitCameraRig::keep_out_of_walls(engine::Object& eye) {
       engine::lerp(eye.local_position(), cameraSettings.camPositionOffset, frame_share(kFollowRate)));
 }
 
-void OrbitCameraRig::hide_meshes_when_close(const engine::Object& eye) {
-  float d = glm::distance(eye.position(), target->position() + target->up());
+// The body's own meshes, measured from the point the camera orbits: a camera pushed up against the character's back
+// by a wall shows the world, not the inside of a shirt.
+void OrbitCameraRig::hide_meshes_when_close(const engine::Object& eye, engine::Object& character) {
+  float d = glm::distance(eye.position(), pivot_ ? pivot_->position() : object().position());
   bool show = d > cameraSettings.hideMeshWhenDistance;
-  for (auto* mesh : target->get_all_in_children<engine::SkinnedMeshRenderer>(true)) mesh->set_enabled(show);
+  for (auto* mesh : character.get_all_in_children<engine::SkinnedMeshRenderer>(true)) mesh->set_enabled(show);
 }
 
 void OrbitCameraRig::face_target() {

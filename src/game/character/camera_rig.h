@@ -68,7 +68,7 @@ class OrbitCameraRig : public engine::Component {
   void shake(engine::Object& eye);
   void orbit(const OnFootControl& body);
   void keep_out_of_walls(engine::Object& eye);
-  void hide_meshes_when_close(const engine::Object& eye);
+  void hide_meshes_when_close(const engine::Object& eye, engine::Object& character);
 
   engine::Ref<engine::Object> pivot_;
 };
