@@ -109,8 +109,8 @@ void Assembly::door(const std::string& part, bool swings_left, float open_angle)
   model_.doors.push_back({part, swings_left, open_angle});
 }
 
-void Assembly::cameras(const Vec3& eyes, float height, float length) {
-  point(vehicle_parts::kInteriorCamera, vehicle_parts::kBody, eyes);
+void Assembly::cameras(const Vec3& eyes, float height, float length, float eyes_pitch) {
+  point(vehicle_parts::kInteriorCamera, vehicle_parts::kBody, eyes, {eyes_pitch, 0, 0});
   point(vehicle_parts::kChaseCamera, "", {0, height + 1.3f + 0.1f * length, -length * 0.5f - 3.2f - 0.25f * length},
         {12, 0, 0});
 }

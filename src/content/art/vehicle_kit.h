@@ -23,7 +23,7 @@ Material glow();      ///< Lamps when lit: drawn bright whatever the sun does; t
 /// The colours that vehicles reuse.
 inline constexpr unsigned kBlackTrim = 0x232528;
 inline constexpr unsigned kGreyTrim = 0x55595e;
-inline constexpr unsigned kLensOff = 0xd9dfe3;
+inline constexpr unsigned kLensOff = 0xa9b3bb;
 inline constexpr unsigned kTailOff = 0x7a1a1c;
 inline constexpr unsigned kHeadGlow = 0xfff6da;
 inline constexpr unsigned kBrakeGlow = 0xff2a22;
@@ -84,7 +84,7 @@ class Assembly {
   void set_standard_wheel(int model) { model_.standard_wheel = model; }
 
   /// Points every vehicle carries, placed from the body's size.
-  void cameras(const Vec3& eyes, float height, float length);
+  void cameras(const Vec3& eyes, float height, float length, float eyes_pitch = 0);
 
   VehicleModel finish(const Vec3& size);
 

@@ -14,6 +14,9 @@ namespace vp = vehicle_parts;
 
 namespace {
 
+// Degrees: a rider's eyes look down past the bars to the road ahead.
+constexpr float kRiderLooksDown = 14;
+
 struct BikeSpec {
   const char* name;
   unsigned color;
@@ -139,7 +142,8 @@ void finish_points(Bike& b, const Vec3& fuel_cap, const Vec3& fuel_facing) {
   // The rider mounts from the left, the side of the stand.
   b.a.seat({0, s.seat_y, s.seat_z}, {-0.75f, 0, s.seat_z + 0.15f}, "");
   b.a.point(vp::kFuelCap, vp::kBody, fuel_cap, fuel_facing);
-  b.a.cameras({0, s.seat_y + 0.72f, s.seat_z + 0.12f}, s.head_y + 0.2f, s.wheelbase + s.front_radius + s.rear_radius);
+  b.a.cameras({0, s.seat_y + 0.72f, s.seat_z + 0.12f}, s.head_y + 0.2f, s.wheelbase + s.front_radius + s.rear_radius,
+              kRiderLooksDown);
   b.a.shadow(0.75f, s.wheelbase + 0.9f);
 }
 
@@ -207,7 +211,7 @@ VehicleModel build_scooter() {
              {-0.96f, 0.5f},
              {-0.4f, 0.48f}},
             0.42f, 0.12f, white, body.paint());
-  body.add(box({0.32f, 0.1f, 0.66f}, 0.045f, 2), place({0, 0.8f, -0.62f}), hex(0x3a2f2a), body.interior());
+  body.add(box({0.32f, 0.1f, 0.66f}, 0.045f, 2), place({0, 0.765f, -0.62f}), hex(0x3a2f2a), body.interior());
   body.add(box({0.12f, 0.2f, 0.5f}, 0.04f, 1), place({-0.13f, 0.3f, -0.55f}), hex(0x80868b), body.chrome());
   // The front mudguard rides with the fork.
   add_fender(*b.front, b.front_axle, s.front_radius, 0.16f, -40, 80);

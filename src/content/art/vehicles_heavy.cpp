@@ -74,7 +74,7 @@ std::vector<Vec2> wall_outline(const BoxSpec& s) {
 
 // The stretches of the window band on one side, between its doorways.
 std::vector<std::pair<float, float>> window_runs(const BoxSpec& s, bool right) {
-  std::vector<std::pair<float, float>> runs{{s.tail + 0.3f, s.nose - s.screen_lean - 0.3f}};
+  std::vector<std::pair<float, float>> runs{{s.tail + 0.3f, s.nose - s.screen_lean - 0.12f}};
   for (const Doorway& d : s.doors) {
     if (d.right != right) continue;
     std::vector<std::pair<float, float>> next;
