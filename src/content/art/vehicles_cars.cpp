@@ -14,6 +14,8 @@ namespace vp = vehicle_parts;
 
 namespace {
 
+constexpr float kBodyBevel = 0.1f;  ///< Metres: how round the nose's and the tail's edges are.
+
 /// A car's shape, in vehicle space (z forward from the middle of the wheelbase, y up from the ground).
 struct CarSpec {
   const char* name;
@@ -32,6 +34,7 @@ struct CarSpec {
   std::vector<float> door_edges{0.82f, -0.42f};  ///< Front to back; a door between each pair.
   float cabin_back = -1.3f;                      ///< Behind the back seat: the tail is solid from here.
   float front_seat_z = -0.12f;
+  float cushion = 0.27f;  ///< Height of the seats' cushions above the sill.
   float rear_seat_z = 0;  ///< 0 for no back seat.
   bool rear_doors = false;
   float bed_floor = 0;  ///< A pickup's bed, behind the cab (0 for none).
@@ -86,16 +89,16 @@ void add_lower_body(Car& c) {
   const auto outline = lower_outline(c);
   const int paint = c.body.paint();
   const float front = s.door_edges.front(), back = s.door_edges.back();
-  c.body.add(slab(clip(outline, 0, front, 100), s.width, 0.06f), side_on(), PartBuilder::white(), paint);
+  c.body.add(slab(clip(outline, 0, front, 100), s.width, kBodyBevel), side_on(), PartBuilder::white(), paint);
   const float solid_from = s.bed_floor > 0 ? back : s.cabin_back;
   if (s.bed_floor > 0) {
     // The cab's back corners, then the bed's sides over the rear wheels.
-    c.body.add(slab(clip(outline, 0, s.back_base - 0.02f, back), s.width, 0.06f), side_on(), PartBuilder::white(),
+    c.body.add(slab(clip(outline, 0, s.back_base - 0.02f, back), s.width, kBodyBevel), side_on(), PartBuilder::white(),
                paint);
-    c.body.add(slab(clip(clip(outline, 0, -100, s.back_base - 0.02f), 1, -100, s.bed_floor), s.width, 0.06f), side_on(),
-               PartBuilder::white(), paint);
+    c.body.add(slab(clip(clip(outline, 0, -100, s.back_base - 0.02f), 1, -100, s.bed_floor), s.width, kBodyBevel),
+               side_on(), PartBuilder::white(), paint);
   } else {
-    c.body.add(slab(clip(outline, 0, -100, solid_from), s.width, 0.06f), side_on(), PartBuilder::white(), paint);
+    c.body.add(slab(clip(outline, 0, -100, solid_from), s.width, kBodyBevel), side_on(), PartBuilder::white(), paint);
   }
   // Quarter panels round the back seat, open inside.
   if (solid_from < back - 0.01f) {
@@ -246,7 +249,7 @@ void add_face_and_tail(Car& c, Assembly& a) {
 void add_interior(Car& c, Assembly& a, float driver_x) {
   const CarSpec& s = c.s;
   PartBuilder& in = a.part(vp::kInterior, vp::kBody, {0, s.sill, 0});
-  const float cushion = s.sill + 0.27f;
+  const float cushion = s.sill + s.cushion;
   const Color seat = hex(kSeat);
   add_seat(in, {driver_x, cushion, s.front_seat_z}, 0.5f, seat);
   add_seat(in, {-driver_x, cushion, s.front_seat_z}, 0.5f, seat);
@@ -293,7 +296,7 @@ void add_wheels(Car& c, Assembly& a) {
 
 void add_seats(Car& c, Assembly& a, float driver_x) {
   const CarSpec& s = c.s;
-  const float cushion = s.sill + 0.27f, out = s.width * 0.5f + 0.45f;
+  const float cushion = s.sill + s.cushion, out = s.width * 0.5f + 0.45f;
   a.seat({driver_x, cushion, s.front_seat_z}, {-out, 0, s.front_seat_z + 0.15f}, "DoorFrontLeft");
   a.seat({-driver_x, cushion, s.front_seat_z}, {out, 0, s.front_seat_z + 0.15f}, "DoorFrontRight");
   if (!s.rear_doors) return;
@@ -327,7 +330,9 @@ VehicleModel build_car(VehicleKind kind, int variant, const CarSpec& s) {
   add_wheels(c, a);
   const float length = c.nose - c.tail;
   a.shadow(s.width * 1.2f, length * 1.08f);
-  a.cameras({driver_x, s.sill + 0.27f + 0.7f, s.front_seat_z + 0.02f}, s.roof, length);
+  // The eyes stay under the roof, however low a coupe seats its driver.
+  const float eyes = std::min(s.sill + s.cushion + 0.7f, s.roof - 0.15f);
+  a.cameras({driver_x, eyes, s.front_seat_z + 0.02f}, s.roof, length);
   return a.finish({s.width, s.roof + 0.05f, length});
 }
 
@@ -372,6 +377,7 @@ VehicleModel build_coupe() {
                   .door_edges = {0.53f, -0.62f},
                   .cabin_back = -0.62f,
                   .front_seat_z = -0.35f,
+                  .cushion = 0.16f,
                   .standard_wheel = 1};
   return build_car(VehicleKind::coupe, 0, s);
 }

@@ -346,7 +346,7 @@ VehicleModel build_minibus() {
   s.doors = {{"DoorFrontLeft", false, 2.55f, 1.6f, 0.45f, 2.05f, 1.25f},
              {"DoorFrontRight", true, 2.55f, 1.6f, 0.45f, 2.05f, 1.25f},
              {"DoorSide", true, 1.2f, 0.25f, 0.45f, 2.05f, 1.25f}};
-  Assembly a(VehicleKind::minibus, 0, "Minibus", vehicle_paint("Minibus", 0xf4f1ea));
+  Assembly a(VehicleKind::minibus, 0, "Minibus", vehicle_paint("Minibus", 0x9fd0ea));
   Heavy h = start_heavy(s, a);
   add_bus_body(h, 35);
   PartBuilder& rows = a.part("Seats", vp::kBody, {0, s.floor, 0});
