@@ -1,5 +1,7 @@
 #include "content/art/vehicles.h"
 
+#include <map>
+
 #include "content/art/render_bridge.h"
 #include "content/art/vehicles_builders.h"
 #include "engine/scene/world.h"
@@ -65,12 +67,14 @@ int VehicleModel::triangle_count() const {
   return n;
 }
 
-VehicleModel vehicle_model(VehicleKind kind, int variant) {
+namespace {
+
+VehicleModel build(VehicleKind kind, int variant) {
   switch (kind) {
     case VehicleKind::scooter: return build_scooter();
     case VehicleKind::street_bike: return build_street_bike();
     case VehicleKind::dirt_bike: return build_dirt_bike();
-    case VehicleKind::compact: return build_compact(variant >= 0 && variant < variant_count(kind) ? variant : 0);
+    case VehicleKind::compact: return build_compact(variant);
     case VehicleKind::coupe: return build_coupe();
     case VehicleKind::pickup: return build_pickup();
     case VehicleKind::city_bus: return build_city_bus();
@@ -79,6 +83,17 @@ VehicleModel vehicle_model(VehicleKind kind, int variant) {
     case VehicleKind::tipper: return build_tipper();
   }
   return build_compact(0);
+}
+
+}  // namespace
+
+VehicleModel vehicle_model(VehicleKind kind, int variant) {
+  if (variant < 0 || variant >= variant_count(kind)) variant = 0;
+  // Modelled once a run: every scene and every copy that shows a vehicle shares its meshes.
+  static std::map<std::pair<VehicleKind, int>, VehicleModel> built;
+  auto it = built.find({kind, variant});
+  if (it == built.end()) it = built.emplace(std::pair{kind, variant}, build(kind, variant)).first;
+  return it->second;
 }
 
 std::vector<engine::Object*> spawn_vehicle(const VehicleModel& model, engine::Object& root) {

@@ -142,7 +142,8 @@ struct VehicleModel {
   int triangle_count() const;
 };
 
-/// The model of a vehicle; a variant outside the vehicle's range gives variant 0.
+/// The model of a vehicle, modelled on first use and shared afterwards; a variant outside the vehicle's range
+/// gives variant 0.
 VehicleModel vehicle_model(VehicleKind kind, int variant = 0);
 
 /// Makes an object for every part under `root` (named and posed as the parts, drawing their models), so that

@@ -137,6 +137,14 @@ void add_exhaust(Bike& b, const std::vector<Vec3>& pipe, float muffler_radius, f
   b.a.point(vp::kExhaust, vp::kBody, end + dir * (muffler_length + 0.01f), {0, 180, 0});
 }
 
+// Where the rider's feet rest, a little ahead of the hips.
+void add_footpegs(Bike& b, float y) {
+  const float z = b.s.seat_z + 0.3f;
+  for (float side : {-1.0f, 1.0f})
+    b.body->add(tube({{side * 0.08f, y, z}, {side * 0.22f, y, z - 0.03f}}, 0.014f, 6), Mat4(1), hex(kBlackTrim),
+                b.body->trim());
+}
+
 void finish_points(Bike& b, const Vec3& fuel_cap, const Vec3& fuel_facing) {
   const BikeSpec& s = b.s;
   // The rider mounts from the left, the side of the stand.
@@ -273,6 +281,7 @@ VehicleModel build_street_bike() {
   add_tail_lamp(b, {0, 0.96f, -0.99f}, {0.14f, 0.06f, 0.05f});
   add_exhaust(b, {{0.1f, 0.62f, 0.2f}, {0.14f, 0.3f, 0.1f}, {0.16f, 0.3f, -0.3f}, {0.18f, 0.45f, -0.6f}}, 0.055f,
               0.36f);
+  add_footpegs(b, 0.36f);
   finish_points(b, {0, 1.1f, 0.16f}, {-90, 0, 0});
   return finish_bike(b, s.head_y + 0.3f);
 }
@@ -325,6 +334,7 @@ VehicleModel build_dirt_bike() {
   add_tail_lamp(b, {0, 1.0f, -1.1f}, {0.1f, 0.04f, 0.04f});
   add_exhaust(b, {{0.08f, 0.72f, 0.18f}, {0.14f, 0.56f, 0.05f}, {0.15f, 0.68f, -0.35f}, {0.16f, 0.82f, -0.62f}}, 0.045f,
               0.36f);
+  add_footpegs(b, 0.42f);
   finish_points(b, {0, 1.065f, 0.1f}, {-90, 0, 0});
   return finish_bike(b, s.head_y + 0.35f);
 }
