@@ -39,6 +39,7 @@ struct BoxSpec {
   std::vector<Doorway> doors;
   float driver_x = -0.7f, driver_z = 4.6f;
   bool destination_sign = false;
+  unsigned stripe = 0;  ///< The livery band's colour; 0 for none.
 };
 
 struct Heavy {
@@ -72,23 +73,41 @@ std::vector<Vec2> wall_outline(const BoxSpec& s) {
   return p;
 }
 
-// The stretches of the window band on one side, between its doorways.
-std::vector<std::pair<float, float>> window_runs(const BoxSpec& s, bool right) {
-  std::vector<std::pair<float, float>> runs{{s.tail + 0.3f, s.nose - s.screen_lean - 0.12f}};
+// The stretches of [lo, hi] along one side that its doorways, with `margin` round each, leave free.
+std::vector<std::pair<float, float>> runs_between_doors(const BoxSpec& s, bool right, float lo, float hi, float margin,
+                                                        float shortest) {
+  std::vector<std::pair<float, float>> runs{{lo, hi}};
   for (const Doorway& d : s.doors) {
     if (d.right != right) continue;
     std::vector<std::pair<float, float>> next;
-    for (auto [lo, hi] : runs) {
-      if (d.front + 0.1f <= lo || d.back - 0.1f >= hi) {
-        next.push_back({lo, hi});
+    for (auto [a, b] : runs) {
+      if (d.front + margin <= a || d.back - margin >= b) {
+        next.push_back({a, b});
         continue;
       }
-      if (d.back - 0.1f - lo > 0.25f) next.push_back({lo, d.back - 0.1f});
-      if (hi - d.front - 0.1f > 0.25f) next.push_back({d.front + 0.1f, hi});
+      if (d.back - margin - a > shortest) next.push_back({a, d.back - margin});
+      if (b - d.front - margin > shortest) next.push_back({d.front + margin, b});
     }
     runs = next;
   }
   return runs;
+}
+
+std::vector<std::pair<float, float>> window_runs(const BoxSpec& s, bool right) {
+  return runs_between_doors(s, right, s.tail + 0.3f, s.nose - s.screen_lean - 0.12f, 0.1f, 0.25f);
+}
+
+// The livery's band just under the windows, on the walls and on the doors that are not glazed there.
+float stripe_y(const BoxSpec& s) { return s.belt - 0.07f; }
+constexpr float kStripeHeight = 0.1f;
+
+void add_stripe(Heavy& h, bool right) {
+  const BoxSpec& s = h.s;
+  if (!s.stripe) return;
+  const float x = (right ? 1 : -1) * (h.hw() + 0.003f);
+  for (auto [lo, hi] : runs_between_doors(s, right, s.tail + 0.08f, s.nose - 0.1f, 0.02f, 0.02f))
+    h.body.add(box({0.006f, kStripeHeight, hi - lo}), place({x, stripe_y(s), (lo + hi) * 0.5f}), hex(s.stripe),
+               h.body.trim());
 }
 
 void add_side_wall(Heavy& h, bool right) {
@@ -118,8 +137,10 @@ void add_shell(Heavy& h) {
   const BoxSpec& s = h.s;
   const int paint = h.body.paint(), trim = h.body.trim();
   const Color white = PartBuilder::white(), black = hex(kBlackTrim);
-  add_side_wall(h, false);
-  add_side_wall(h, true);
+  for (bool right : {false, true}) {
+    add_side_wall(h, right);
+    add_stripe(h, right);
+  }
   const float inner = s.width - 0.1f;
   // The front below the windscreen, the windscreen, and the header over it.
   h.body.add(box({inner, s.belt - s.skirt, 0.12f}, 0.04f, 1), place({0, (s.belt + s.skirt) * 0.5f, s.nose - 0.07f}),
@@ -212,6 +233,9 @@ void add_heavy_door(Heavy& h, const Doorway& d) {
       Mat4(1), Color{}, p.glass());
   p.add(box({0.03f, 0.03f, 0.16f}, 0.01f, 1),
         place({x + sign * 0.035f, std::min(d.glass_from, top) - 0.12f, back + 0.15f}), hex(kBlackTrim), p.trim());
+  if (h.s.stripe && d.glass_from > stripe_y(h.s) + kStripeHeight)
+    p.add(box({0.006f, kStripeHeight, front - back}), place({x + sign * 0.028f, stripe_y(h.s), (front + back) * 0.5f}),
+          hex(h.s.stripe), p.trim());
   h.a.door(d.name, !d.right);
 }
 
@@ -307,6 +331,7 @@ VehicleModel build_city_bus() {
   s.doors = {{"DoorFront", true, 5.45f, 4.35f, 0.4f, 2.45f, 0.55f},
              {"DoorMiddle", true, 0.7f, -0.5f, 0.4f, 2.45f, 0.55f}};
   s.destination_sign = true;
+  s.stripe = 0x1f5aa6;
   Assembly a(VehicleKind::city_bus, 0, "City Bus", vehicle_paint("City Bus", 0xf2c230));
   Heavy h = start_heavy(s, a);
   add_bus_body(h, 55);
@@ -346,6 +371,7 @@ VehicleModel build_minibus() {
   s.doors = {{"DoorFrontLeft", false, 2.55f, 1.6f, 0.45f, 2.05f, 1.25f},
              {"DoorFrontRight", true, 2.55f, 1.6f, 0.45f, 2.05f, 1.25f},
              {"DoorSide", true, 1.2f, 0.25f, 0.45f, 2.05f, 1.25f}};
+  s.stripe = 0xf4f4f0;
   Assembly a(VehicleKind::minibus, 0, "Minibus", vehicle_paint("Minibus", 0x9fd0ea));
   Heavy h = start_heavy(s, a);
   add_bus_body(h, 35);
