@@ -402,15 +402,15 @@ BoxSpec truck_cab(float nose, float wheel_radius, std::vector<float> cab_axles) 
   s.skirt = 0.55f;
   s.floor = 1.2f;
   s.belt = 1.75f;
-  s.window_top = 2.55f;
+  s.window_top = 2.76f;
   s.screen_lean = 0.12f;
   s.axles = std::move(cab_axles);
   s.wheel_radius = wheel_radius;
   s.driver_x = -0.55f;
   s.driver_z = nose - 1.25f;
-  const float front = nose - 0.35f, back = nose - 1.55f;
-  s.doors = {{"DoorFrontLeft", false, front, back, 0.75f, 2.5f, 1.75f},
-             {"DoorFrontRight", true, front, back, 0.75f, 2.5f, 1.75f}};
+  const float front = nose - 0.2f, back = nose - 1.55f;
+  s.doors = {{"DoorFrontLeft", false, front, back, 1.12f, 2.7f, 1.75f},
+             {"DoorFrontRight", true, front, back, 1.12f, 2.7f, 1.75f}};
   return s;
 }
 
@@ -419,11 +419,11 @@ void add_cab(Heavy& h) {
   add_front_lamps(h);
   for (const Doorway& d : h.s.doors) add_heavy_door(h, d);
   add_driver(h, 40);
-  // Steps under each door.
+  // Two steps up to each door, just behind the front wheel.
   const BoxSpec& s = h.s;
-  h.body.add_mirrored(box({0.3f, 0.05f, 0.6f}),
-                      place({h.hw() - 0.1f, 0.45f, (s.doors[0].front + s.doors[0].back) * 0.5f}), hex(kGreyTrim),
-                      h.body.trim());
+  const float z = s.axles.front() - s.wheel_radius - 0.2f;
+  for (float y : {0.5f, 0.85f})
+    h.body.add_mirrored(box({0.32f, 0.05f, 0.3f}), place({h.hw() - 0.12f, y, z}), hex(kGreyTrim), h.body.trim());
 }
 
 }  // namespace
