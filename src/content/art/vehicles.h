@@ -51,12 +51,15 @@ std::vector<VehicleEntry> vehicles_of(VehicleCategory category);
 /// The names of the parts and points that every vehicle of a kind carries. Wheels, seats and doors are listed in
 /// the model's tables below, with their own names.
 namespace vehicle_parts {
-inline constexpr const char* kBody = "Body";    ///< The painted shell and its trim; on a bike, the part that leans.
-inline constexpr const char* kGlass = "Glass";  ///< Windscreen and fixed windows (doors carry their own).
+/// The painted shell and its trim. On a bike, the part that leans and lifts its front, pivoting where the back tyre
+/// meets the road; the handlebar, both axles and wheels hang from it.
+inline constexpr const char* kBody = "Body";
+inline constexpr const char* kGlass = "Glass";        ///< Windscreen and fixed windows (doors carry their own).
 inline constexpr const char* kInterior = "Interior";  ///< Seats, dashboard, floor.
 /// Turns about its own z axis (the column, pointing back at the driver) by the steering.
 inline constexpr const char* kSteeringWheel = "SteeringWheel";
-/// A bike's front end: bars, fork, headlamp; turns about its own y axis (the steering head) by the steering.
+/// A bike's front end: bars, fork, headlamp; turns about its own y axis (the steering head) by the steering. The
+/// front axle hangs from it, so that its travel runs up the fork.
 inline constexpr const char* kHandlebar = "Handlebar";
 inline constexpr const char* kGripLeft = "GripLeft";    ///< Bikes: where the rider's left hand holds the bar.
 inline constexpr const char* kGripRight = "GripRight";  ///< Bikes: the throttle grip.
@@ -94,7 +97,9 @@ struct VehiclePart {
 
 /// A wheel and where it sits.
 struct WheelMount {
-  std::string part;    ///< The wheel's part: it spins about its x axis. Cars: "WheelFrontLeft" and so on.
+  /// The wheel's part: it spins about its x axis and holds the wheel's model as its child `kWheelModel`. Cars:
+  /// "WheelFrontLeft" and so on, "WheelAuxLeft" on a third axle; bikes: "WheelFront", "WheelBack".
+  std::string part;
   std::string axle;    ///< Bikes: the part that rides the suspension ("AxleFront", "AxleBack"); cars: empty.
   Vec3 centre{0};      ///< Metres, in vehicle space, at rest.
   float radius = 0;    ///< Metres, to the tread: the centre stands this high above the ground.
