@@ -4,6 +4,7 @@
 #include "content/screens/loading_screen.h"
 #include "content/templates/characters.h"
 #include "content/templates/input_handler.h"
+#include "content/templates/vehicles.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/templates.h"
@@ -55,6 +56,10 @@ void ensure_character_templates() {
     }
 }
 
+void ensure_vehicle_templates() {
+  if (!engine::templates().has(templates::vehicle_specs().front().name)) templates::register_vehicle_templates();
+}
+
 }  // namespace
 
 GameplayCore build_gameplay_core(engine::Vec3 start, float yaw_degrees) {
@@ -69,6 +74,8 @@ GameplayCore build_gameplay_core(engine::Vec3 start, float yaw_degrees) {
   screens::build_loading_screen();
   core.camera = &add_player_camera(start, yaw_degrees);
   core.spawner = &add_spawner(start, yaw_degrees);
+  ensure_vehicle_templates();
+  templates::add_skidmarks();
   return core;
 }
 

@@ -43,7 +43,7 @@ VehicleSpec bike(std::string name, unsigned paint, float mass, float power, floa
   s.mass = mass;
   s.power = power;
   s.boost_power = power * 1.25f;
-  s.centre_of_mass = {0, -0.6f, -0.3f};
+  s.centre_of_mass = {0, 0.25f, -0.25f};
   s.springs = 35000;
   s.dampers = 4000;
   s.max_steer = 30;
@@ -351,7 +351,10 @@ void add_shadow(Object& root, float width, float length) {
 void build_motorbike(Object& root, const VehicleSpec& spec) {
   const float r = spec.wheel_radius, travel = spec.suspension, hub = r + travel / 2;
   const float half = spec.wheelbase / 2;
-  add_body(root, spec, {0.4f, 0.6f, spec.wheelbase + 0.3f}, {0, hub + 0.4f, 0});
+  // The controller turns the body upright every frame through its transform, so the body is drawn where it is
+  // simulated: an interpolated one would be moved back along its path each time.
+  add_body(root, spec, {0.4f, 0.6f, spec.wheelbase + 0.3f}, {0, hub + 0.4f, 0}).interpolation =
+      engine::RigidbodyInterpolation::None;
   auto& bike = add_controller<BikeControl>(root, spec, &BikeControl::bikeSetting, &BikeControl::bikeWheels);
   auto& s = bike.bikeSetting;
   s.bikePower = spec.power;

@@ -39,6 +39,21 @@ TEST_F(BikeTest, ItLeansIntoATurnAndStaysUpright) {
   EXPECT_TRUE(upright(b.object(), 3)) << "the physical body stays upright";
 }
 
+TEST_F(BikeTest, SteeringAtAHundredKeepsItOnItsWheels) {
+  // Frozen against rolling, the body must not pick up a roll from turning fast (it once flipped over at speed).
+  BikeControl& b = bike();
+  ride_to(b, 100);
+  b.steerAmount = 0.3f;
+  float worst = 0;
+  for (int i = 0; i < 120; ++i) {
+    frames(1);
+    worst = std::max(worst, angle_between(b.object().up(), kUp));
+  }
+  EXPECT_LT(worst, 3) << "degrees of roll or pitch";
+  EXPECT_TRUE(b.wheels[1].collider->is_grounded());
+  EXPECT_GT(b.object().euler_angles().y, 5) << "and it turned";
+}
+
 TEST_F(BikeTest, TheWheelieRisesWhileBoostingAndFallsBackWithoutThrottle) {
   BikeControl& b = bike();
   b.accelFwd = 1;
