@@ -140,14 +140,6 @@ void add_ends(MeshBuilder& b, float w, float l, float y, float bumper_y) {
   b.add(art::box({w + 0.04f, 0.16f, 0.14f}, 0.05f, 2), place({0, bumper_y, -l / 2 + 0.02f}), kTrim, paint);
 }
 
-/// Dark arches behind the wheels, so the body reads as cut around them.
-void add_arches(MeshBuilder& b, const VehicleSpec& s, const std::vector<float>& axles) {
-  int paint = b.material(art::materials::paint());
-  for (float z : axles)
-    b.add(art::cylinder(s.wheel_radius + 0.07f, s.size.x + 0.01f, 14), place({s.size.x / 2 + 0.005f, 0, z}, {0, 0, 90}),
-          hex(0x121314), paint);
-}
-
 /// A glass cabin with a painted roof and pillars.
 void add_cabin(MeshBuilder& b, Vec3 size, Vec3 at, const Color& body) {
   int glass = b.material(art::materials::glass()), paint = b.material(art::materials::paint());
@@ -163,7 +155,6 @@ art::Model car_body(const VehicleSpec& s, float axle_y) {
   const Color body = hex(s.paint);
   const float w = s.size.x, l = s.size.z, floor = axle_y - 0.05f;
   const float waist = floor + 0.55f;
-  add_arches(b, s, {s.wheelbase / 2, -s.wheelbase / 2});
   b.add(art::box({w, waist - floor, l}, 0.14f, 3), place({0, (floor + waist) / 2, 0}), body, paint);
   bool pickup = s.name == "Picape";
   float cabin_len = pickup ? l * 0.34f : l * 0.48f, cabin_h = s.size.y - (waist - axle_y) - 0.05f;
@@ -178,12 +169,11 @@ art::Model car_body(const VehicleSpec& s, float axle_y) {
   return b.build();
 }
 
-art::Model heavy_body(const VehicleSpec& s, float axle_y, const std::vector<float>& axles) {
+art::Model heavy_body(const VehicleSpec& s, float axle_y) {
   MeshBuilder b(s.name);
   int paint = b.material(art::materials::paint()), glass = b.material(art::materials::glass());
   const Color body = hex(s.paint);
   const float w = s.size.x, l = s.size.z, floor = axle_y + 0.1f, top = axle_y + s.size.y;
-  add_arches(b, s, axles);
   if (s.category == VehicleCategory::bus) {
     b.add(art::box({w, top - floor, l}, 0.18f, 3), place({0, (floor + top) / 2, 0}), body, paint);
     b.add(art::box({w + 0.02f, 1.0f, l - 1.6f}, 0.05f), place({0, top - 0.85f, -0.3f}), Color{}, glass);
@@ -360,15 +350,15 @@ void build_motorbike(Object& root, const VehicleSpec& spec) {
   s.bikePower = spec.power;
   s.shiftCentre = spec.centre_of_mass;
 
-  Object& main = child(root, "MainBody", {0, 0, -half});
-  art::spawn(bike_body(spec), "Carroceria", &main);
+  Object& main = child(root, "Body", {0, 0, -half});
+  art::spawn(bike_body(spec), "BodyModel", &main);
   s.MainBody = &main;
-  Object& head = child(main, "Guidao", {0, hub + 0.62f, spec.wheelbase * 0.86f});
-  art::spawn(handlebar(0.62f), "GuidaoModelo", &head);
+  Object& head = child(main, "Handlebar", {0, hub + 0.62f, spec.wheelbase * 0.86f});
+  art::spawn(handlebar(0.62f), "HandlebarModel", &head);
   s.bikeSteer = &head;
-  bike.IKTargetRight = &child(head, "IKTargetRight", {0.33f, 0.12f, -0.05f});
-  child(head, "IKTargetLeft", {-0.33f, 0.12f, -0.05f});
-  child(main, "SitPos", {0, hub + 0.55f, spec.wheelbase * 0.25f});
+  bike.IKTargetRight = &child(head, "GripRight", {0.33f, 0.12f, -0.05f});
+  child(head, "GripLeft", {-0.33f, 0.12f, -0.05f});
+  child(main, "SitPos0", {0, hub + 0.55f, spec.wheelbase * 0.25f});
 
   art::Model wheel = wheel_model(r, 0.12f);
   auto make_wheel = [&](Object& parent, const char* axle_name, const char* wheel_name, Vec3 axle_at) {
@@ -379,13 +369,13 @@ void build_motorbike(Object& root, const VehicleSpec& spec) {
     own.set_enabled(false);
     return std::pair<Object*, Object*>{&axle, &mesh};
   };
-  auto [front_axle, front] = make_wheel(head, "AxleFront", "RodaDianteira", {0, hub - head.local_position().y, 0.14f});
-  auto [back_axle, back] = make_wheel(main, "AxleBack", "RodaTraseira", {0, hub, 0});
+  auto [front_axle, front] = make_wheel(head, "AxleFront", "WheelFront", {0, hub - head.local_position().y, 0.14f});
+  auto [back_axle, back] = make_wheel(main, "AxleBack", "WheelBack", {0, hub, 0});
   bike.bikeWheels.wheels = {front, back, front_axle, back_axle};
 
-  bike.bikeLights.brakeLights.push_back(lamp(main, "LuzFreio", {0, hub + 0.42f, -0.3f}, 0xff2020, 0));
-  Object& unit = child(head, "Farol", {0, 0, 0.16f});
-  bike.bikeLights.headLights.push_back(flare(unit, "FarolFlare", {0, 0, 0}));
+  bike.bikeLights.brakeLights.push_back(lamp(main, "BrakeLight", {0, hub + 0.42f, -0.3f}, 0xff2020, 0));
+  Object& unit = child(head, "Headlights", {0, 0, 0.16f});
+  bike.bikeLights.headLights.push_back(flare(unit, "Headlight", {0, 0, 0}));
 
   engine_sources(root, bike.bikeSounds, EngineVoice::single, {0, hub, 0});
   const EngineSoundSet& set = engine_sounds(EngineVoice::single);
@@ -408,9 +398,9 @@ void add_third_axle(Object& root, VehicleControl& car, const VehicleSpec& spec, 
   float z = axle_positions(spec)[2];
   for (bool right : {false, true}) {
     float x = (right ? 1 : -1) * spec.track / 2;
-    Object& mesh = art::spawn(wheel, right ? "RodaAuxD" : "RodaAuxE", &root, place({x, hub, z}));
+    Object& mesh = art::spawn(wheel, right ? "WheelThirdRight" : "WheelThirdLeft", &root, place({x, hub, z}));
     if (right) mesh.set_local_scale({-1, 1, 1});
-    Object& holder = child(root, right ? "ColliderAuxD" : "ColliderAuxE", {x, hub, z});
+    Object& holder = child(root, right ? "WheelThirdRightCollider" : "WheelThirdLeftCollider", {x, hub, z});
     auto& c = holder.add<engine::WheelCollider>();
     c.radius = spec.wheel_radius;
     c.mass = spec.wheel_mass;
@@ -436,7 +426,7 @@ void build_car(Object& root, const VehicleSpec& spec) {
     cabin.center = {0, floor + 0.55f + cabin.size.y / 2, 0};
   }
   std::vector<float> axles = axle_positions(spec);
-  art::spawn(heavy ? heavy_body(spec, hub, axles) : car_body(spec, hub), "Carroceria", &root);
+  art::spawn(heavy ? heavy_body(spec, hub) : car_body(spec, hub), "BodyModel", &root);
 
   auto& car = add_controller<VehicleControl>(root, spec, &VehicleControl::carSetting, &VehicleControl::carWheels);
   auto& s = car.carSetting;
@@ -444,9 +434,9 @@ void build_car(Object& root, const VehicleSpec& spec) {
   s.COM = &child(root, "COM", spec.centre_of_mass);
   Vec3 wheel_at = heavy ? Vec3(-spec.size.x / 2 + 0.5f, floor + 1.3f, spec.size.z / 2 - 0.7f)
                         : Vec3(-0.36f, floor + 0.75f, spec.size.z * 0.12f);
-  Object& wheel_holder = child(root, "Volante", wheel_at);
+  Object& wheel_holder = child(root, "SteeringWheel", wheel_at);
   wheel_holder.set_local_euler({-25, 0, 0});
-  art::spawn(steering_wheel(), "VolanteModelo", &wheel_holder);
+  art::spawn(steering_wheel(), "SteeringWheelModel", &wheel_holder);
   s.carSteer = &wheel_holder;
 
   art::Model wheel = wheel_model(r, heavy ? 0.32f : 0.22f);
@@ -454,20 +444,23 @@ void build_car(Object& root, const VehicleSpec& spec) {
     return engine::Ref<Object>(&art::spawn(wheel, name, &root, place({x, hub, z})));
   };
   float x = spec.track / 2, front = axles[0], rear = axles[1];
-  car.carWheels.wheels = {spec.front_drive, make_wheel("RodaDD", x, front), make_wheel("RodaDE", -x, front),
-                          spec.rear_drive,  make_wheel("RodaTD", x, rear),  make_wheel("RodaTE", -x, rear)};
+  car.carWheels.wheels = {
+      spec.front_drive, make_wheel("WheelFrontRight", x, front), make_wheel("WheelFrontLeft", -x, front),
+      spec.rear_drive,  make_wheel("WheelBackRight", x, rear),   make_wheel("WheelBackLeft", -x, rear)};
   if (spec.third_axle) add_third_axle(root, car, spec, wheel, hub);
 
   float back = -spec.size.z / 2 - 0.05f, lamp_y = floor + (heavy ? 0.5f : 0.42f);
   for (float side : {-1.0f, 1.0f}) {
-    car.carLights.brakeLights.push_back(
-        lamp(root, "LuzFreio", {side * (spec.size.x / 2 - 0.22f), lamp_y, back}, 0xff2020, 2));
-    car.carLights.reverseLights.push_back(
-        lamp(root, "LuzRe", {side * (spec.size.x / 2 - 0.45f), lamp_y, back}, 0xffffff, 1.5f));
+    bool right = side > 0;
+    car.carLights.brakeLights.push_back(lamp(root, right ? "BrakeLightRight" : "BrakeLightLeft",
+                                             {side * (spec.size.x / 2 - 0.22f), lamp_y, back}, 0xff2020, 2));
+    car.carLights.reverseLights.push_back(lamp(root, right ? "ReverseLightRight" : "ReverseLightLeft",
+                                               {side * (spec.size.x / 2 - 0.45f), lamp_y, back}, 0xffffff, 1.5f));
   }
-  Object& unit = child(root, "Farois", {0, lamp_y, spec.size.z / 2 + 0.05f});
+  Object& unit = child(root, "Headlights", {0, lamp_y, spec.size.z / 2 + 0.05f});
   for (float side : {-1.0f, 1.0f})
-    car.carLights.headLights.push_back(flare(unit, "FarolFlare", {side * (spec.size.x / 2 - 0.25f), 0, 0}));
+    car.carLights.headLights.push_back(
+        flare(unit, side > 0 ? "HeadlightRight" : "HeadlightLeft", {side * (spec.size.x / 2 - 0.25f), 0, 0}));
 
   engine_sources(root, car.carSounds, heavy ? EngineVoice::diesel : EngineVoice::four, {0, hub, spec.size.z / 3});
   const EngineSoundSet& set = engine_sounds(heavy ? EngineVoice::diesel : EngineVoice::four);
