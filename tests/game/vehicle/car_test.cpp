@@ -117,6 +117,26 @@ TEST_F(CarTest, ItClimbsAKerb) {
   EXPECT_TRUE(upright(c.object(), 10));
 }
 
+TEST_F(CarTest, ItClimbsTheHillsideFromAStandstillAndHoldsOnItWhenParked) {
+  ground();
+  Object& hill = world().create("hill");
+  hill.set_rotation(angle_axis(-15, kRight));  // rising towards +z
+  Vec3 up_slope = hill.forward(), normal = hill.up();
+  hill.set_position(Vec3(0, 0, 6) + up_slope * 150.0f - normal * 0.5f);  // the slope starts 6 m ahead
+  hill.add<BoxCollider>().size = {20, 1, 300};
+  VehicleControl& c = car("Compacto", {0, 0.05f, 0});
+  c.accelFwd = 1;
+  seconds(7);
+  EXPECT_GT(c.object().position().y, 4) << "it drove up the 15-degree slope";
+  EXPECT_GT(kmh(c.object()), 10);
+  c.accelFwd = 0;
+  c.activeControl = false;
+  seconds(6);
+  Vec3 parked = c.object().position();
+  seconds(4);
+  EXPECT_LT(distance(c.object().position(), parked), 0.05f) << "it holds on the slope without a driver";
+}
+
 TEST_F(CarTest, AnEmptyTankBrakesEveryWheelUnderThrottle) {
   ground();
   VehicleControl& c = car();
