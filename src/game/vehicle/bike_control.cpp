@@ -71,10 +71,6 @@ void BikeControlCore::on_load() {
   if (bikeSetting.bikeSteer) SteerRotation = bikeSetting.bikeSteer->local_rotation();
   make_wheels();
   set_up_colliders();
-  if (bikeSounds.Giro) {
-    bikeSounds.Giro->volume = 0;
-    bikeSounds.Giro->set_enabled(false);
-  }
   if (IKTargetRight) {
     tempRotX = IKTargetRight->local_euler().x;
     tempPosY = IKTargetRight->local_position().y;
@@ -355,6 +351,14 @@ void BikeControlCore::on_collision_enter(const engine::Collision&) {
 // ---- the single-player bike ----
 
 engine::Event<BikeControl&> BikeControl::OnWheelieCrash;
+
+void BikeControl::on_load() {
+  BikeControlCore::on_load();
+  if (bikeSounds.Giro) {
+    bikeSounds.Giro->volume = 0;
+    bikeSounds.Giro->set_enabled(false);
+  }
+}
 
 void BikeControl::check_wheelie_crash() {
   if (Wheelie <= LimitWheelie || crash) return;

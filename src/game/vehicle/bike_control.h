@@ -142,6 +142,8 @@ class BikeControl final : public BikeControlCore {
   static engine::Event<BikeControl&> OnWheelieCrash;
 
  private:
+  /// The rev-cut sound starts silent and off.
+  void on_load() override;
   bool engine_cut() const override { return noFuel; }
   void check_wheelie_crash() override;
 };

@@ -107,6 +107,21 @@ TEST_F(BikeTest, TheBoostReserveEmptiesInFiveSecondsAndNeverRefills) {
   EXPECT_EQ(b.curTorque, b.bikeSetting.bikePower);
 }
 
+TEST_F(BikeTest, TheRevCutTwistsTheThrottleHandAndSoundsTheLimiter) {
+  BikeControl& b = bike();
+  auto& giro = *b.bikeSounds.Giro;
+  EXPECT_FALSE(giro.enabled()) << "silent until the button is held";
+  b.CorteDgiro = true;
+  seconds(2);
+  EXPECT_TRUE(giro.enabled());
+  EXPECT_GT(giro.volume, 0.9f);
+  EXPECT_NEAR(delta_angle(b.IKTargetRight->local_euler().x, b.tempRotX - 30), 0, 1) << "the grip turned back";
+  b.CorteDgiro = false;
+  seconds(3);
+  EXPECT_FALSE(giro.enabled());
+  EXPECT_NEAR(delta_angle(b.IKTargetRight->local_euler().x, b.tempRotX), 0, 1);
+}
+
 TEST_F(BikeTest, ParkedItHoldsStillAndUpright) {
   BikeControl& b = bike("Mobilete");
   b.activeControl = false;
