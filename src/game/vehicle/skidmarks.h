@@ -66,6 +66,9 @@ class WheelSkidmarks final : public engine::Component {
  private:
   void on_start() override;
   void on_physics_step() override;
+  /// Switched off (a wheel in the air), the trail ends: the next slide starts a new one rather than drawing a strip
+  /// across the gap.
+  void on_disable() override { lastSkidmark = -1; }
 };
 
 }  // namespace game

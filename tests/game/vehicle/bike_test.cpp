@@ -142,9 +142,11 @@ TEST_F(BikeTest, OnlyAWheelOnTheGroundLeavesMarks) {
   auto* rear = b.wheels[1].collider->get<game::WheelSkidmarks>();
   ASSERT_NE(rear, nullptr);
   EXPECT_TRUE(rear->enabled());
+  rear->lastSkidmark = 7;  // in the middle of a trail
   b.object().set_position(b.object().position() + Vec3(0, 3, 0));
   frames(2);
   EXPECT_FALSE(rear->enabled()) << "in the air the wheel's marks are off";
+  EXPECT_EQ(rear->lastSkidmark, -1) << "and its trail ends, so no strip spans the jump";
 }
 
 TEST_F(BikeTest, AWheelWithoutMarksIsSkipped) {
