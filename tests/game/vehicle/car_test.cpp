@@ -137,6 +137,18 @@ TEST_F(CarTest, ItClimbsTheHillsideFromAStandstillAndHoldsOnItWhenParked) {
   EXPECT_LT(distance(c.object().position(), parked), 0.05f) << "it holds on the slope without a driver";
 }
 
+TEST_F(CarTest, AtTopSpeedItDoesNotPassThroughAThinWall) {
+  ground(0, {100, 1, 3000});
+  Object& wall = world().create("wall");
+  wall.set_position({0, 1.5f, 1200});
+  wall.add<BoxCollider>().size = {100, 3, 0.3f};
+  VehicleControl& c = car("Sedan", {0, 0.05f, -1400});
+  float top = accelerate_to(c, 185, 80) < 80 ? kmh(c.object()) : 0;
+  ASSERT_GE(top, 185) << "it reached its top speed before the wall";
+  seconds(20);
+  EXPECT_LT(c.object().position().z, 1200) << "it stopped at the wall";
+}
+
 TEST_F(CarTest, AnEmptyTankBrakesEveryWheelUnderThrottle) {
   ground();
   VehicleControl& c = car();
