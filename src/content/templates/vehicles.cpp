@@ -5,6 +5,7 @@
 #include "content/art/models.h"
 #include "content/art/render_bridge.h"
 #include "content/templates/vehicle_sounds.h"
+#include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/wheel_collider.h"
@@ -315,18 +316,16 @@ engine::Rigidbody& add_body(Object& root, const VehicleSpec& spec, Vec3 box_size
   return body;
 }
 
-engine::Ref<engine::Light> lamp(Object& parent, const char* name, Vec3 at, unsigned colour, float intensity) {
-  Object& o = child(parent, name, at);
-  auto& light = o.add<engine::Light>(engine::LightType::Point);
+engine::Ref<engine::Light> lamp(Object& at, unsigned colour, float intensity) {
+  auto& light = at.add<engine::Light>(engine::LightType::Point);
   light.color = Color::rgb(colour);
   light.range = 4;
   light.intensity = intensity;
   return &light;
 }
 
-engine::Ref<engine::LensFlare> flare(Object& unit, const char* name, Vec3 at) {
-  Object& o = child(unit, name, at);
-  auto& f = o.add<engine::LensFlare>();
+engine::Ref<engine::LensFlare> flare(Object& at) {
+  auto& f = at.add<engine::LensFlare>();
   f.brightness = 0.6f;
   return &f;
 }
@@ -338,44 +337,57 @@ void add_shadow(Object& root, float width, float length) {
 
 // ---- motorbikes ----
 
+/// The part of that name under the vehicle's root; a missing part is a fault of the model.
+Object& part(Object& root, const char* name) {
+  Object* o = root.find(name);
+  if (!o) engine::log_error("{}: the vehicle has no part \"{}\"", root.name, name);
+  return o ? *o : root;
+}
+
+/// A stand-in motorbike: the parts that the controller drives, named as the vehicle models name them.
+void stand_in_bike(Object& root, const VehicleSpec& spec) {
+  const float r = spec.wheel_radius, hub = r + spec.suspension / 2;
+  Object& body = child(root, "Body", {0, 0, -spec.wheelbase / 2});  // leans and lifts about the rear tyre
+  art::spawn(bike_body(spec), "BodyModel", &body);
+  Object& head = child(body, "Handlebar", {0, hub + 0.62f, spec.wheelbase * 0.86f});
+  art::spawn(handlebar(0.62f), "HandlebarModel", &head);
+  child(head, "GripRight", {0.33f, 0.12f, -0.05f});
+  child(head, "GripLeft", {-0.33f, 0.12f, -0.05f});
+  child(body, "SitPos0", {0, hub + 0.55f, spec.wheelbase * 0.25f});
+  art::Model wheel = wheel_model(r, 0.12f);
+  Object& front = child(head, "AxleFront", {0, hub - head.local_position().y, 0.14f});
+  art::spawn(wheel, "WheelFront", &front, place({0.06f, 0, 0}));
+  Object& back = child(body, "AxleBack", {0, hub, 0});
+  art::spawn(wheel, "WheelBack", &back, place({0.06f, 0, 0}));
+  child(body, "BrakeLight", {0, hub + 0.42f, -0.3f});
+  child(child(head, "Headlights", {0, 0, 0.16f}), "Headlight", {0, 0, 0});
+  add_shadow(root, 0.7f, spec.wheelbase + 0.6f);
+}
+
 void build_motorbike(Object& root, const VehicleSpec& spec) {
-  const float r = spec.wheel_radius, travel = spec.suspension, hub = r + travel / 2;
-  const float half = spec.wheelbase / 2;
+  const float hub = spec.wheel_radius + spec.suspension / 2;
   // The controller turns the body upright every frame through its transform, so the body is drawn where it is
   // simulated: an interpolated one would be moved back along its path each time.
   add_body(root, spec, {0.4f, 0.6f, spec.wheelbase + 0.3f}, {0, hub + 0.4f, 0}).interpolation =
       engine::RigidbodyInterpolation::None;
+  stand_in_bike(root, spec);
   auto& bike = add_controller<BikeControl>(root, spec, &BikeControl::bikeSetting, &BikeControl::bikeWheels);
   auto& s = bike.bikeSetting;
   s.bikePower = spec.power;
   s.shiftCentre = spec.centre_of_mass;
-
-  Object& main = child(root, "Body", {0, 0, -half});
-  art::spawn(bike_body(spec), "BodyModel", &main);
-  s.MainBody = &main;
-  Object& head = child(main, "Handlebar", {0, hub + 0.62f, spec.wheelbase * 0.86f});
-  art::spawn(handlebar(0.62f), "HandlebarModel", &head);
-  s.bikeSteer = &head;
-  bike.IKTargetRight = &child(head, "GripRight", {0.33f, 0.12f, -0.05f});
-  child(head, "GripLeft", {-0.33f, 0.12f, -0.05f});
-  child(main, "SitPos0", {0, hub + 0.55f, spec.wheelbase * 0.25f});
-
-  art::Model wheel = wheel_model(r, 0.12f);
-  auto make_wheel = [&](Object& parent, const char* axle_name, const char* wheel_name, Vec3 axle_at) {
-    Object& axle = child(parent, axle_name, axle_at);
-    Object& mesh = art::spawn(wheel, wheel_name, &axle, place({0.06f, 0, 0}));
-    auto& own = mesh.add<engine::SphereCollider>();  // rolls the crashed bike on the ground
-    own.radius = r;
+  s.MainBody = &part(root, "Body");
+  s.bikeSteer = &part(root, "Handlebar");
+  bike.IKTargetRight = &part(root, "GripRight");
+  Object& front = part(root, "WheelFront");
+  Object& back = part(root, "WheelBack");
+  for (Object* wheel : {&front, &back}) {
+    auto& own = wheel->add<engine::SphereCollider>();  // rolls the crashed bike on the ground
+    own.radius = spec.wheel_radius;
     own.set_enabled(false);
-    return std::pair<Object*, Object*>{&axle, &mesh};
-  };
-  auto [front_axle, front] = make_wheel(head, "AxleFront", "WheelFront", {0, hub - head.local_position().y, 0.14f});
-  auto [back_axle, back] = make_wheel(main, "AxleBack", "WheelBack", {0, hub, 0});
-  bike.bikeWheels.wheels = {front, back, front_axle, back_axle};
-
-  bike.bikeLights.brakeLights.push_back(lamp(main, "BrakeLight", {0, hub + 0.42f, -0.3f}, 0xff2020, 0));
-  Object& unit = child(head, "Headlights", {0, 0, 0.16f});
-  bike.bikeLights.headLights.push_back(flare(unit, "Headlight", {0, 0, 0}));
+  }
+  bike.bikeWheels.wheels = {&front, &back, &part(root, "AxleFront"), &part(root, "AxleBack")};
+  bike.bikeLights.brakeLights.push_back(lamp(part(root, "BrakeLight"), 0xff2020, 0));
+  bike.bikeLights.headLights.push_back(flare(part(root, "Headlight")));
 
   engine_sources(root, bike.bikeSounds, EngineVoice::single, {0, hub, 0});
   const EngineSoundSet& set = engine_sounds(EngineVoice::single);
@@ -383,10 +395,12 @@ void build_motorbike(Object& root, const VehicleSpec& spec) {
   bike.bikeSounds.Giro = source(root, set.rev_cut, true);
   bike.bikeParticles.brakeParticlePrefab = kWheelDust;
   root.add<game::ControlModeByScheme>();
-  add_shadow(root, 0.7f, spec.wheelbase + 0.6f);
 }
 
 // ---- cars, buses and trucks ----
+
+constexpr const char* kCarWheels[4] = {"WheelFrontRight", "WheelFrontLeft", "WheelBackRight", "WheelBackLeft"};
+constexpr const char* kThirdAxle[2] = {"WheelThirdLeft", "WheelThirdRight"};
 
 std::vector<float> axle_positions(const VehicleSpec& spec) {
   std::vector<float> z{spec.wheelbase / 2, -spec.wheelbase / 2};
@@ -394,13 +408,47 @@ std::vector<float> axle_positions(const VehicleSpec& spec) {
   return z;
 }
 
-void add_third_axle(Object& root, VehicleControl& car, const VehicleSpec& spec, const art::Model& wheel, float hub) {
-  float z = axle_positions(spec)[2];
-  for (bool right : {false, true}) {
-    float x = (right ? 1 : -1) * spec.track / 2;
-    Object& mesh = art::spawn(wheel, right ? "WheelThirdRight" : "WheelThirdLeft", &root, place({x, hub, z}));
-    if (right) mesh.set_local_scale({-1, 1, 1});
-    Object& holder = child(root, right ? "WheelThirdRightCollider" : "WheelThirdLeftCollider", {x, hub, z});
+float floor_height(const VehicleSpec& spec) {
+  const float hub = spec.wheel_radius + spec.suspension / 2;
+  return spec.category != VehicleCategory::car ? hub + 0.1f : hub - 0.05f;
+}
+
+/// A stand-in car, bus or truck: the parts that the controller drives, named as the vehicle models name them.
+void stand_in_car(Object& root, const VehicleSpec& spec) {
+  const float hub = spec.wheel_radius + spec.suspension / 2, floor = floor_height(spec);
+  const bool heavy = spec.category != VehicleCategory::car;
+  std::vector<float> axles = axle_positions(spec);
+  art::spawn(heavy ? heavy_body(spec, hub) : car_body(spec, hub), "Body", &root);
+  Vec3 wheel_at = heavy ? Vec3(-spec.size.x / 2 + 0.5f, floor + 1.3f, spec.size.z / 2 - 0.7f)
+                        : Vec3(-0.36f, floor + 0.75f, spec.size.z * 0.12f);
+  Object& steering = child(root, "SteeringWheel", wheel_at);
+  steering.set_local_euler({-25, 0, 0});
+  art::spawn(steering_wheel(), "SteeringWheelModel", &steering);
+
+  art::Model wheel = wheel_model(spec.wheel_radius, heavy ? 0.32f : 0.22f);
+  const float x = spec.track / 2;
+  for (int i = 0; i < 4; ++i) art::spawn(wheel, kCarWheels[i], &root, place({i % 2 ? -x : x, hub, axles[i / 2]}));
+  if (spec.third_axle)
+    for (int side = 0; side < 2; ++side)
+      art::spawn(wheel, kThirdAxle[side], &root,
+                 place({side ? x : -x, hub, axles[2]}, {}, {side ? -1.0f : 1.0f, 1, 1}));
+
+  const float back = -spec.size.z / 2 - 0.05f, lamp_y = floor + (heavy ? 0.5f : 0.42f), w = spec.size.x / 2;
+  child(root, "BrakeLightLeft", {-(w - 0.22f), lamp_y, back});
+  child(root, "BrakeLightRight", {w - 0.22f, lamp_y, back});
+  child(root, "ReverseLightLeft", {-(w - 0.45f), lamp_y, back});
+  child(root, "ReverseLightRight", {w - 0.45f, lamp_y, back});
+  Object& unit = child(root, "Headlights", {0, lamp_y, spec.size.z / 2 + 0.05f});
+  child(unit, "HeadlightLeft", {-(w - 0.25f), 0, 0});
+  child(unit, "HeadlightRight", {w - 0.25f, 0, 0});
+  add_shadow(root, spec.size.x + 0.3f, spec.size.z + 0.4f);
+}
+
+/// The third axle's wheels: posed by the controller, rolling on their own colliders with the car's tyres.
+void add_third_axle(Object& root, VehicleControl& car, const VehicleSpec& spec) {
+  for (int side = 0; side < 2; ++side) {
+    Object& mesh = part(root, kThirdAxle[side]);
+    Object& holder = child(root, side ? "WheelThirdRightCollider" : "WheelThirdLeftCollider", mesh.local_position());
     auto& c = holder.add<engine::WheelCollider>();
     c.radius = spec.wheel_radius;
     c.mass = spec.wheel_mass;
@@ -408,62 +456,40 @@ void add_third_axle(Object& root, VehicleControl& car, const VehicleSpec& spec, 
     c.suspension_spring = {spec.springs, spec.dampers, 0.5f};
     c.forward_friction = {2, 1, 20, 5000, 2};
     c.sideways_friction = {0.2f, 1, 2, 7500, 2};
-    c.brake_torque = 0;
-    (right ? car.ColliderAuxD : car.ColliderAuxE) = &c;
-    (right ? car.RodaAuxD : car.RodaAuxE) = &mesh;
+    (side ? car.ColliderAuxD : car.ColliderAuxE) = &c;
+    (side ? car.RodaAuxD : car.RodaAuxE) = &mesh;
   }
 }
 
 void build_car(Object& root, const VehicleSpec& spec) {
-  const float r = spec.wheel_radius, travel = spec.suspension, hub = r + travel / 2;
   const bool heavy = spec.category != VehicleCategory::car;
-  const float floor = heavy ? hub + 0.1f : hub - 0.05f;
-  const float body_h = heavy ? spec.size.y : 0.55f;
+  const float floor = floor_height(spec), body_h = heavy ? spec.size.y : 0.55f;
   add_body(root, spec, {spec.size.x, body_h, spec.size.z}, {0, floor + body_h / 2, 0});
   if (!heavy) {
     auto& cabin = root.add<engine::BoxCollider>();
     cabin.size = {spec.size.x * 0.84f, spec.size.y - 0.6f, spec.size.z * 0.46f};
     cabin.center = {0, floor + 0.55f + cabin.size.y / 2, 0};
   }
-  std::vector<float> axles = axle_positions(spec);
-  art::spawn(heavy ? heavy_body(spec, hub) : car_body(spec, hub), "BodyModel", &root);
+  stand_in_car(root, spec);
 
   auto& car = add_controller<VehicleControl>(root, spec, &VehicleControl::carSetting, &VehicleControl::carWheels);
   auto& s = car.carSetting;
   s.carPower = spec.power;
   s.COM = &child(root, "COM", spec.centre_of_mass);
-  Vec3 wheel_at = heavy ? Vec3(-spec.size.x / 2 + 0.5f, floor + 1.3f, spec.size.z / 2 - 0.7f)
-                        : Vec3(-0.36f, floor + 0.75f, spec.size.z * 0.12f);
-  Object& wheel_holder = child(root, "SteeringWheel", wheel_at);
-  wheel_holder.set_local_euler({-25, 0, 0});
-  art::spawn(steering_wheel(), "SteeringWheelModel", &wheel_holder);
-  s.carSteer = &wheel_holder;
+  s.carSteer = &part(root, "SteeringWheel");
+  car.carWheels.wheels = {spec.front_drive, &part(root, kCarWheels[0]), &part(root, kCarWheels[1]),
+                          spec.rear_drive,  &part(root, kCarWheels[2]), &part(root, kCarWheels[3])};
+  if (spec.third_axle) add_third_axle(root, car, spec);
+  for (const char* name : {"BrakeLightLeft", "BrakeLightRight"})
+    car.carLights.brakeLights.push_back(lamp(part(root, name), 0xff2020, 2));
+  for (const char* name : {"ReverseLightLeft", "ReverseLightRight"})
+    car.carLights.reverseLights.push_back(lamp(part(root, name), 0xffffff, 1.5f));
+  for (const char* name : {"HeadlightLeft", "HeadlightRight"})
+    car.carLights.headLights.push_back(flare(part(root, name)));
 
-  art::Model wheel = wheel_model(r, heavy ? 0.32f : 0.22f);
-  auto make_wheel = [&](const char* name, float x, float z) {
-    return engine::Ref<Object>(&art::spawn(wheel, name, &root, place({x, hub, z})));
-  };
-  float x = spec.track / 2, front = axles[0], rear = axles[1];
-  car.carWheels.wheels = {
-      spec.front_drive, make_wheel("WheelFrontRight", x, front), make_wheel("WheelFrontLeft", -x, front),
-      spec.rear_drive,  make_wheel("WheelBackRight", x, rear),   make_wheel("WheelBackLeft", -x, rear)};
-  if (spec.third_axle) add_third_axle(root, car, spec, wheel, hub);
-
-  float back = -spec.size.z / 2 - 0.05f, lamp_y = floor + (heavy ? 0.5f : 0.42f);
-  for (float side : {-1.0f, 1.0f}) {
-    bool right = side > 0;
-    car.carLights.brakeLights.push_back(lamp(root, right ? "BrakeLightRight" : "BrakeLightLeft",
-                                             {side * (spec.size.x / 2 - 0.22f), lamp_y, back}, 0xff2020, 2));
-    car.carLights.reverseLights.push_back(lamp(root, right ? "ReverseLightRight" : "ReverseLightLeft",
-                                               {side * (spec.size.x / 2 - 0.45f), lamp_y, back}, 0xffffff, 1.5f));
-  }
-  Object& unit = child(root, "Headlights", {0, lamp_y, spec.size.z / 2 + 0.05f});
-  for (float side : {-1.0f, 1.0f})
-    car.carLights.headLights.push_back(
-        flare(unit, side > 0 ? "HeadlightRight" : "HeadlightLeft", {side * (spec.size.x / 2 - 0.25f), 0, 0}));
-
-  engine_sources(root, car.carSounds, heavy ? EngineVoice::diesel : EngineVoice::four, {0, hub, spec.size.z / 3});
-  const EngineSoundSet& set = engine_sounds(heavy ? EngineVoice::diesel : EngineVoice::four);
+  EngineVoice voice = heavy ? EngineVoice::diesel : EngineVoice::four;
+  engine_sources(root, car.carSounds, voice, {0, floor, spec.size.z / 3});
+  const EngineSoundSet& set = engine_sounds(voice);
   car.carSounds.nitro = source(root, set.nitro, false);
   car.carSounds.nitro->play_on_awake = false;
   car.carSounds.nitro->loop = true;
@@ -471,7 +497,6 @@ void build_car(Object& root, const VehicleSpec& spec) {
   car.carParticles.brakeParticlePerfab = kWheelDust;
   root.add<game::PDV::VehicleDamage>().crashSound = source(root, set.crash, false);
   root.add<game::ControlModeByScheme>();
-  add_shadow(root, spec.size.x + 0.3f, spec.size.z + 0.4f);
 }
 
 void build_wheel_dust(Object& root) {
