@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "drive_fixture.h"
+#include "engine/input/input.h"
 #include "engine/physics/wheel_collider.h"
 #include "game/vehicle/skidmarks.h"
 
@@ -147,6 +148,25 @@ TEST_F(CarTest, AtTopSpeedItDoesNotPassThroughAThinWall) {
   ASSERT_GE(top, 185) << "it reached its top speed before the wall";
   seconds(20);
   EXPECT_LT(c.object().position().z, 1200) << "it stopped at the wall";
+}
+
+TEST_F(CarTest, UnderTheKeyboardTheKeysDriveSteerAndHoldTheHandBrake) {
+  ground();
+  VehicleControl& c = car();
+  c.controlMode = game::ControlMode::simple;
+  ASSERT_TRUE(input::inject_key("w", true));
+  ASSERT_TRUE(input::inject_key("d", true));
+  seconds(3);
+  EXPECT_GT(kmh(c.object()), 20) << "w is the throttle";
+  EXPECT_GT(c.steer, 0.9f) << "d steers right";
+  EXPECT_GT(c.object().position().x, 1);
+  input::inject_key("w", false);
+  input::inject_key("d", false);
+  input::inject_key("space", true);
+  frames(3);
+  EXPECT_TRUE(c.brake) << "space is the hand brake";
+  EXPECT_TRUE(c.carLights.brakeLights[0]->enabled());
+  input::inject_key("space", false);
 }
 
 TEST_F(CarTest, AnEmptyTankBrakesEveryWheelUnderThrottle) {
