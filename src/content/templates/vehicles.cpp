@@ -82,7 +82,7 @@ VehicleSpec heavy(std::string name, VehicleCategory category, unsigned paint, fl
   s.mass = mass;
   s.power = mass * 0.012f;
   s.boost_power = s.power;
-  s.centre_of_mass = {0, -0.2f, 0};
+  s.centre_of_mass = {0, 0.65f, 0};
   s.springs = mass * 20;
   s.dampers = mass * 1.6f;
   s.suspension = 0.25f;

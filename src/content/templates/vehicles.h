@@ -32,7 +32,7 @@ struct VehicleSpec {
   float mass = 1300;                         ///< Kilograms.
   float power = 45;                          ///< The controller's torque factor.
   float boost_power = 60;                    ///< Torque factor of the nitro or the wheelie boost.
-  engine::Vec3 centre_of_mass{0, -0.3f, 0};  ///< Local to the root.
+  engine::Vec3 centre_of_mass{0, 0.45f, 0};  ///< Local to the root, which stands on the ground.
   float springs = 25000;                     ///< Newtons per metre.
   float dampers = 1500;                      ///< Newton seconds per metre.
   float suspension = 0.2f;                   ///< Metres of travel.
