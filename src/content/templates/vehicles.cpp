@@ -25,7 +25,7 @@ namespace content::templates {
 using engine::Object;
 using engine::Vec3;
 using game::BikeControl;
-using game::PDV::VehicleControl;
+using PDV::VehicleControl;
 
 namespace {
 
@@ -495,7 +495,7 @@ void build_car(Object& root, const VehicleSpec& spec) {
   car.carSounds.nitro->loop = true;
   car.carSounds.nitro->volume = 0;
   car.carParticles.brakeParticlePerfab = kWheelDust;
-  root.add<game::PDV::VehicleDamage>().crashSound = source(root, set.crash, false);
+  root.add<PDV::VehicleDamage>().crashSound = source(root, set.crash, false);
   root.add<game::ControlModeByScheme>();
 }
 

@@ -16,7 +16,11 @@
 #include "game/shell/saved_keys.h"
 #include "game/vehicle/headlights.h"
 
-namespace game::PDV {
+namespace PDV {
+
+namespace keys = game::keys;
+using game::EffectStyle;
+using game::TyreCurves;
 
 using engine::clamp01;
 using engine::Vec3;
@@ -297,7 +301,7 @@ void VehicleControlCore::on_collision_stay(const engine::Collision& collision) {
 void VehicleControl::on_load() {
   VehicleControlCore::on_load();
   read_workshop();
-  cameras = object().get_in_children<TrocaCameras>(true);
+  cameras = object().get_in_children<game::TrocaCameras>(true);
 }
 
 void VehicleControl::read_workshop() {
@@ -310,8 +314,8 @@ void VehicleControl::read_workshop() {
 }
 
 void VehicleControl::on_start() {
-  colour_headlights(carLights.headLights, NomeNaOficina);
-  set_headlight_unit(carLights.headLights, false);
+  game::colour_headlights(carLights.headLights, NomeNaOficina);
+  game::set_headlight_unit(carLights.headLights, false);
 }
 
 VehicleControlCore* VehicleControl::other_vehicle(engine::Object& root) const { return root.get<VehicleControl>(); }
@@ -328,4 +332,4 @@ void VehicleDamage::on_collision_enter(const engine::Collision& collision) {
   }
 }
 
-}  // namespace game::PDV
+}  // namespace PDV

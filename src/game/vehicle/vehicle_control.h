@@ -21,7 +21,13 @@ namespace game {
 class TrocaCameras;
 }
 
-namespace game::PDV {
+// The car controller keeps the namespace its scenes and saved data know it by.
+namespace PDV {
+
+using game::ControlMode;
+using game::DriveSetting;
+using game::Drivetrain;
+using game::EngineSounds;
 
 /// What a single-player car and its networked twin share: the records set in the template and the whole of the
 /// driving; each final class adds only what differs.
@@ -120,8 +126,8 @@ class VehicleControlCore : public Drivetrain {
 /// activeControl.
 class VehicleControl final : public VehicleControlCore {
  public:
-  bool noFuel = false;                ///< The tank is empty (written by the fuel rules).
-  engine::Ref<TrocaCameras> cameras;  ///< The vehicle's camera set, taken at wake.
+  bool noFuel = false;                      ///< The tank is empty (written by the fuel rules).
+  engine::Ref<game::TrocaCameras> cameras;  ///< The vehicle's camera set, taken at wake.
 
  private:
   void on_load() override;
@@ -143,4 +149,4 @@ class VehicleDamage final : public engine::Component {
   void on_collision_enter(const engine::Collision& collision) override;
 };
 
-}  // namespace game::PDV
+}  // namespace PDV

@@ -8,7 +8,7 @@
 #include "game/vehicle/skidmarks.h"
 
 using namespace engine;
-using game::PDV::VehicleControl;
+using PDV::VehicleControl;
 
 namespace {
 

@@ -16,7 +16,7 @@ class SchemeTest : public GameTest {};
 TEST_F(SchemeTest, TheControllerFollowsTheControlScheme) {
   world().create("InputHandler").add<game::InputHandler>();
   Object& car = world().create("car");
-  auto& control = car.add<game::PDV::VehicleControl>();
+  auto& control = car.add<PDV::VehicleControl>();
   car.add<game::ControlModeByScheme>();
   EXPECT_EQ(control.controlMode, game::ControlMode::simple) << "the keyboard's keys drive it";
   game::InputHandler::ChangeScheme(game::deviceType::Gamepad);
