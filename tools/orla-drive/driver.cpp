@@ -14,7 +14,6 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
-#include "engine/physics/rigidbody.h"
 #include "engine/render/render_module.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
@@ -22,7 +21,6 @@
 #include "game/character/health.h"
 #include "game/character/on_foot_control.h"
 #include "game/shell/global_objects.h"
-#include "game/vehicle/drivetrain.h"
 #include "orla-drive/json_path.h"
 #include "orla-drive/ui_probe.h"
 
@@ -69,19 +67,6 @@ nlohmann::json player_state() {
   if (auto* health = player->get<game::HealthCore>()) out["health"] = health->health;
   if (auto* controller = player->get<game::OnFootControl>()) out["in_car"] = controller->InCar;
   return out;
-}
-
-/// The vehicle someone drives: where it is and its forward speed in km/h; null while nobody drives.
-nlohmann::json vehicle_state() {
-  for (auto* drive : engine::world().find_all<game::Drivetrain>()) {
-    if (!drive->activeControl) continue;
-    engine::Object& o = drive->object();
-    engine::Vec3 p = o.position();
-    auto* body = o.get<engine::Rigidbody>();
-    float kmh = body ? engine::dot(body->velocity(), o.forward()) * 3.6f : 0;
-    return {{"position", {p.x, p.y, p.z}}, {"kmh", kmh}, {"name", o.name}};
-  }
-  return nullptr;
 }
 
 }  // namespace
@@ -169,7 +154,7 @@ nlohmann::json Driver::state() const {
   s["saved"] = saved;
   s["wanted"] = 0;
   s["player"] = player_state();
-  s["vehicle"] = vehicle_state();
+  s["vehicle"] = nullptr;
   s["frame"] = engine::time().frame;
   s["faults"] = engine::fault_count();
   s["objects"] = engine::world().object_count();
