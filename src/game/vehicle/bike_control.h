@@ -29,27 +29,33 @@ class BikeControlCore : public Drivetrain {
     engine::Ref<engine::Object> wheelFront, wheelBack;
     engine::Ref<engine::Object> AxleFront, AxleBack;
   };
+  /// The wheels' size, mass and suspension travel.
   struct WheelSetting {
     float Radius = 0.3f;    ///< Metres.
     float Weight = 1000;    ///< Kilograms.
     float Distance = 0.2f;  ///< Metres of suspension travel.
   };
+  /// The wheel links and the wheel settings.
   struct BikeWheels {
     ConnectWheel wheels;
     WheelSetting setting;
   };
+  /// The brake light and the headlight.
   struct BikeLights {
     std::vector<engine::Ref<engine::Light>> brakeLights;
     /// The headlight flares; all share one parent object, switched as the headlight unit.
     std::vector<engine::Ref<engine::LensFlare>> headLights;
   };
+  /// The engine's sources, the crash and the rev cut.
   struct BikeSounds : EngineSounds {
     engine::Ref<engine::AudioSource> lowCrash;
     engine::Ref<engine::AudioSource> Giro;  ///< The rev-cut sound.
   };
+  /// What a wheel on the ground raises.
   struct BikeParticles {
     std::string brakeParticlePrefab;  ///< The template of a wheel's particle system.
   };
+  /// The motorbike's tuning, with its own defaults.
   struct BikeSetting : DriveSetting {
     BikeSetting();
     engine::Ref<engine::Object> bikerMan;

@@ -33,39 +33,47 @@ using game::EngineSounds;
 /// driving; each final class adds only what differs.
 class VehicleControlCore : public Drivetrain {
  public:
+  /// The wheel meshes, and which axles the engine drives.
   struct ConnectWheel {
     bool frontWheelDrive = true;
     engine::Ref<engine::Object> frontRight, frontLeft;
     bool backWheelDrive = true;
     engine::Ref<engine::Object> backRight, backLeft;
   };
+  /// The wheels' size, mass and suspension travel.
   struct WheelSetting {
     float Radius = 0.4f;    ///< Metres.
     float Weight = 1000;    ///< Kilograms.
     float Distance = 0.2f;  ///< Metres of suspension travel.
   };
+  /// The wheel links and the wheel settings.
   struct CarWheels {
     ConnectWheel wheels;
     WheelSetting setting;
   };
+  /// Brake, reverse and head lights.
   struct CarLights {
     std::vector<engine::Ref<engine::Light>> brakeLights, reverseLights;
     /// The headlight flares; all share one parent object, switched as the headlight unit.
     std::vector<engine::Ref<engine::LensFlare>> headLights;
   };
+  /// The engine's sources and the nitro.
   struct CarSounds : EngineSounds {
     engine::Ref<engine::AudioSource> nitro;
   };
+  /// What a wheel on the ground raises.
   struct CarParticles {
     std::string brakeParticlePerfab;  ///< The template of a wheel's particle system.
     std::vector<engine::Ref<engine::Object>> wheelParticle;
   };
+  /// The car's tuning.
   struct CarSetting : DriveSetting {
     engine::Ref<engine::Object> carSteer;  ///< The steering-wheel model.
     bool InvertSteerWheel = false;
     float carPower = 120;
     engine::Ref<engine::Object> COM;  ///< Its local position is the centre of mass.
   };
+  /// A wheel at run time.
   struct WheelComponent {
     engine::Ref<engine::Object> wheel;
     engine::Ref<engine::WheelCollider> collider;
