@@ -448,8 +448,13 @@ void stand_in_car(Object& root, const VehicleSpec& spec) {
 void add_third_axle(Object& root, VehicleControl& car, const VehicleSpec& spec) {
   for (int side = 0; side < 2; ++side) {
     Object& mesh = part(root, kThirdAxle[side]);
-    Object& holder = child(root, side ? "WheelThirdRightCollider" : "WheelThirdLeftCollider", mesh.local_position());
+    // The controller draws these wheels where their colliders' objects stand, so each stands at the wheel's rest
+    // height and casts from half the travel above it.
+    Vec3 rest = mesh.local_position() - Vec3(0, spec.suspension / 2, 0);
+    mesh.set_local_position(rest);
+    Object& holder = child(root, side ? "WheelThirdRightCollider" : "WheelThirdLeftCollider", rest);
     auto& c = holder.add<engine::WheelCollider>();
+    c.center = {0, spec.suspension / 2, 0};
     c.radius = spec.wheel_radius;
     c.mass = spec.wheel_mass;
     c.suspension_distance = spec.suspension;

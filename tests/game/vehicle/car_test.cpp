@@ -169,6 +169,21 @@ TEST_F(CarTest, UnderTheKeyboardTheKeysDriveSteerAndHoldTheHandBrake) {
   input::inject_key("space", false);
 }
 
+TEST_F(CarTest, TheThirdAxleRidesTheGroundAndIsOnlyPosed) {
+  ground();
+  VehicleControl& truck = car("CaminhaoTruck");
+  ASSERT_TRUE(truck.ColliderAuxE && truck.ColliderAuxD);
+  truck.accelFwd = 1;
+  seconds(3);
+  for (auto* aux : {truck.ColliderAuxE.get(), truck.ColliderAuxD.get()}) {
+    EXPECT_TRUE(aux->is_grounded()) << "it carries its share of the load";
+    EXPECT_EQ(aux->motor_torque, 0) << "no drive";
+  }
+  EXPECT_LT(distance(truck.RodaAuxE->position(), truck.ColliderAuxE->object().position()), 0.1f) << "posed on it";
+  EXPECT_NEAR(truck.RodaAuxE->position().y, truck.carWheels.setting.Radius, 0.1f) << "the wheel stands on the road";
+  EXPECT_GT(kmh(truck.object()), 15);
+}
+
 TEST_F(CarTest, AnEmptyTankBrakesEveryWheelUnderThrottle) {
   ground();
   VehicleControl& c = car();
