@@ -184,6 +184,31 @@ TEST_F(CarTest, TheThirdAxleRidesTheGroundAndIsOnlyPosed) {
   EXPECT_GT(kmh(truck.object()), 15);
 }
 
+TEST_F(CarTest, TheNitroFiresOnlyFastAndStraightDrainsFortyASecondAndRefillsTwenty) {
+  ground(0, {400, 1, 2000});
+  VehicleControl& c = car("Sedan", {0, 0.05f, -900});
+  c.shift = true;
+  seconds(1);
+  EXPECT_EQ(c.powerShift, 100) << "not from a standstill";
+  c.shift = false;
+  accelerate_to(c, 80);
+  ASSERT_GE(c.currentGear, 2);
+  c.shift = true;
+  seconds(1);
+  EXPECT_NEAR(c.powerShift, 60, 2) << "ten a second for each of four wheels";
+  EXPECT_EQ(c.curTorque, c.carSetting.shiftPower);
+  EXPECT_TRUE(c.carSounds.nitro->is_playing());
+  c.shift = false;
+  seconds(1);
+  EXPECT_NEAR(c.powerShift, 80, 2) << "five a second for each wheel";
+  EXPECT_EQ(c.curTorque, c.carSetting.carPower);
+  c.shift = true;
+  c.steerAmount = 0.5f;
+  float before = c.powerShift;
+  seconds(0.5f);
+  EXPECT_GT(c.powerShift, before) << "not while turning";
+}
+
 TEST_F(CarTest, AnEmptyTankBrakesEveryWheelUnderThrottle) {
   ground();
   VehicleControl& c = car();
