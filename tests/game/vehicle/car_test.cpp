@@ -209,6 +209,25 @@ TEST_F(CarTest, TheNitroFiresOnlyFastAndStraightDrainsFortyASecondAndRefillsTwen
   EXPECT_GT(c.powerShift, before) << "not while turning";
 }
 
+TEST_F(CarTest, ACarToCarKnockCostsBothGripThatComesBack) {
+  ground();
+  VehicleControl& parked = car("Sedan", {0, 0.05f, 12});
+  parked.activeControl = false;
+  VehicleControl& c = car("Sedan");
+  c.accelFwd = 1;
+  float worst = 0, other = 0;
+  for (int i = 0; i < 120; ++i) {
+    frames(1);
+    worst = std::max(worst, parked.slip2);
+    other = std::max(other, c.slip2);
+  }
+  EXPECT_GT(worst, 2) << "the struck car loses grip";
+  EXPECT_GT(other, 2) << "and so does the one that struck it";
+  c.accelFwd = -1;
+  seconds(4);
+  EXPECT_EQ(parked.slip2, 0) << "0.1 a step back to full grip once apart";
+}
+
 TEST_F(CarTest, AnEmptyTankBrakesEveryWheelUnderThrottle) {
   ground();
   VehicleControl& c = car();
