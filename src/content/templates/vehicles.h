@@ -44,7 +44,7 @@ struct VehicleSpec {
 
 /// Every vehicle, motorbikes first, then cars, buses and trucks.
 const std::vector<VehicleSpec>& vehicle_specs();
-/// The spec of that template name, or null.
+/// The vehicle of that template name, or null.
 const VehicleSpec* find_vehicle(const std::string& name);
 /// Builds a vehicle into `root`, standing on its wheels at y = 0 and facing +z.
 void build_vehicle(engine::Object& root, const VehicleSpec& spec);
