@@ -100,7 +100,7 @@ class Drivetrain : public engine::Component, public Gearbox, public EngineModel 
   float curTorque = 100;       ///< Torque factor of this step.
   float powerShift = 100;      ///< Boost reserve, 0..100.
   bool shift = false;          ///< Boost button held.
-  float speed = 0;             ///< Internal speed units.
+  float speed = 0;             ///< |velocity| × 2.7, the unit of every speed threshold.
   float w_rotate = 0;          ///< Wheel spin angle frozen while braking, degrees.
   float accelFwd = 0;          ///< Heads-up display throttle, 0..1 (a car's brake pedal writes its negated value).
   float accelBack = 0;         ///< Heads-up display back/brake, as a negative value.
@@ -149,6 +149,7 @@ class Drivetrain : public engine::Component, public Gearbox, public EngineModel 
                        const std::string& particle_template, const EffectStyle& style);
   /// The wheel's dust stops (in the air).
   void stop_dust(int index);
+  /// Seconds of game time, against which the gear-change delay runs.
   static float game_time();
 
   float feedback_sum_ = 0;
