@@ -6,6 +6,7 @@
 #include "content/screens/stand_window.h"
 #include "content/templates/characters.h"
 #include "content/templates/input_handler.h"
+#include "content/templates/vehicles.h"
 #include "engine/input/input_action_asset.h"
 #include "engine/input/player_input.h"
 #include "engine/render/camera.h"
@@ -144,6 +145,10 @@ void ensure_character_templates() {
     }
 }
 
+void ensure_vehicle_templates() {
+  if (!engine::templates().has(templates::vehicle_specs().front().name)) templates::register_vehicle_templates();
+}
+
 }  // namespace
 
 GameplayCore build_gameplay_core(engine::Vec3 start, float yaw_degrees) {
@@ -164,6 +169,8 @@ GameplayCore build_gameplay_core(engine::Vec3 start, float yaw_degrees) {
   engine::world().create("Cursor").add<game::CursorCapture>();
   core.camera = &add_player_camera(start, yaw_degrees);
   core.spawner = &add_spawner(start, yaw_degrees);
+  ensure_vehicle_templates();
+  templates::add_skidmarks();
   return core;
 }
 

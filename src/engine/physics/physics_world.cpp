@@ -330,6 +330,9 @@ void PhysicsWorld::rebuild(Rigidbody& b) {
     for (int i = 0; i < 3; ++i)
       if (b.constraints & frozen[i]) inertia[i] = 0;  // Bullet reads a zero as no inverse inertia
     s.rb->setMassProps(mass, bt(inertia));
+    // The implicit gyroscopic step solves against the inertia and blows up when one axis of it is zero.
+    int gyro = s.rb->getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+    s.rb->setFlags((b.constraints & freeze::kRotation) ? gyro : gyro | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
     if (s.rb->getActivationState() == DISABLE_DEACTIVATION) s.rb->forceActivationState(ACTIVE_TAG);
   }
   s.rb->setCollisionFlags(flags);

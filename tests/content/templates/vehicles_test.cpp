@@ -1,0 +1,74 @@
+// The vehicle templates in the real town: each stands on its wheels on a Cidade street, and a car drives off along
+// it and leaves marks when it slides.
+
+#include "content/templates/vehicles.h"
+#include "content/scenes/scene_list.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/wheel_collider.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/scene/templates.h"
+#include "engine/scene/world.h"
+#include "game/game_fixture.h"
+#include "game/vehicle/bike_control.h"
+#include "game/vehicle/skidmarks.h"
+#include "game/vehicle/vehicle_control.h"
+
+using namespace engine;
+
+namespace {
+
+class VehiclesInTown : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    if (!scenes().has("Cidade")) content::register_scenes();
+    ASSERT_TRUE(scenes().load("Cidade"));
+    frames(2);
+    player = world().find_with_tag("Player");
+    ASSERT_NE(player, nullptr);
+  }
+  /// A point on the street in front of the start point, `across` metres to the player's right.
+  Vec3 street(float across) const {
+    return player->position() + player->forward() * 8.0f + player->right() * across + Vec3(0, 0.3f, 0);
+  }
+  Object* player = nullptr;
+};
+
+TEST_F(VehiclesInTown, EveryVehicleStandsOnItsWheelsOnTheStreet) {
+  std::vector<Object*> made;
+  float across = 4;
+  for (const auto& spec : content::templates::vehicle_specs()) {
+    made.push_back(templates().instantiate(spec.name, street(across), player->rotation()));
+    across += spec.size.x + 2;
+  }
+  seconds(2);
+  for (Object* v : made) {
+    ASSERT_NE(v, nullptr);
+    EXPECT_GT(dot(v->up(), kUp), 0.98f) << v->name;
+    EXPECT_LT(length(v->get<Rigidbody>()->velocity()), 0.05f) << v->name << " settles";
+    for (auto* wheel : v->get_all_in_children<WheelCollider>()) EXPECT_TRUE(wheel->is_grounded()) << v->name;
+  }
+}
+
+TEST_F(VehiclesInTown, ACarDrivesOffAlongTheStreetAndItsSlideLeavesMarks) {
+  // Spawned with the scene's first frames behind it, so its wheels are given their emitters here.
+  Object* v = templates().instantiate("Sedan", street(4), player->rotation() * angle_axis(90, kUp));
+  for (auto* wheel : v->get_all_in_children<WheelCollider>()) wheel->object().add<game::WheelSkidmarks>();
+  seconds(1);
+  auto& car = *v->get<PDV::VehicleControl>();
+  car.activeControl = true;
+  car.controlMode = game::ControlMode::touch;
+  Vec3 start = v->position();
+  car.accelFwd = 1;
+  seconds(3);
+  EXPECT_GT(distance(v->position(), start), 15) << "it drove off";
+  EXPECT_NEAR(v->position().y, start.y, 0.5f) << "along the street, not through it";
+  car.accelFwd = 0;
+  car.brake = true;
+  car.steerAmount = 1;
+  seconds(1.5f);
+  EXPECT_GT(world().find_first<game::Skidmarks>()->numMarks, 10);
+  EXPECT_GT(dot(v->up(), kUp), 0.9f);
+}
+
+}  // namespace
