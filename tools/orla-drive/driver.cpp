@@ -18,9 +18,12 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
 #include "engine/storage/settings.h"
+#include "game/character/action_car.h"
 #include "game/character/health.h"
 #include "game/character/on_foot_control.h"
 #include "game/shell/global_objects.h"
+#include "game/vehicle/door_interaction.h"
+#include "game/vehicle/veiculo_utils.h"
 #include "orla-drive/json_path.h"
 #include "orla-drive/ui_probe.h"
 
@@ -65,8 +68,23 @@ nlohmann::json player_state() {
   engine::Vec3 p = player->position();
   nlohmann::json out = {{"position", {p.x, p.y, p.z}}, {"health", nullptr}, {"in_car", false}};
   if (auto* health = player->get<game::HealthCore>()) out["health"] = health->health;
-  if (auto* controller = player->get<game::OnFootControl>()) out["in_car"] = controller->InCar;
+  if (auto* controller = player->get<game::OnFootControl>()) {
+    out["in_car"] = controller->InCar;
+    out["swim"] = controller->Swim;
+  }
   return out;
+}
+
+/// The vehicle whose seat the local player holds: where it is and its signed speed; null on foot.
+nlohmann::json vehicle_state() {
+  game::GlobalObjects* hub = game::GlobalObjects::instance.get();
+  engine::Object* player = hub ? hub->LocalPlayer() : nullptr;
+  auto* entry = player ? player->get<game::ActionCarCore>() : nullptr;
+  if (!entry || !entry->MySit) return nullptr;
+  game::VeiculoUtilsCore* utils = game::ActionCarCore::utils_of(*entry->MySit);
+  if (!utils) return nullptr;
+  engine::Vec3 p = utils->object().position();
+  return {{"position", {p.x, p.y, p.z}}, {"kmh", utils->Velocidade}};
 }
 
 }  // namespace
@@ -154,7 +172,7 @@ nlohmann::json Driver::state() const {
   s["saved"] = saved;
   s["wanted"] = 0;
   s["player"] = player_state();
-  s["vehicle"] = nullptr;
+  s["vehicle"] = vehicle_state();
   s["frame"] = engine::time().frame;
   s["faults"] = engine::fault_count();
   s["objects"] = engine::world().object_count();

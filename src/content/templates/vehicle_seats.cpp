@@ -30,7 +30,7 @@ constexpr Vec3 kCarHipsFromSitPoint{-0.12f, 0.38f, -0.43f};
 constexpr Vec3 kBikeHipsFromSitPoint{-0.2f, 0.5f, -0.09f};
 constexpr float kDoorReach = 0.35f;            // metres from the body's side to where the driver stands at the door
 constexpr float kStanceHalf = 0.11f;           // metres from the middle of a standing body to its right foot
-constexpr Vec3 kDoorVolume{1.4f, 1.9f, 1.7f};  // metres: where the character is in reach of a door
+constexpr Vec3 kDoorVolume{2.6f, 2.0f, 3.4f};  // metres: where the character is in reach of a door
 constexpr float kDoorSwing = 65;               // degrees
 constexpr float kDoorSpeed = 0.12f;            // share of the way per frame
 

@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
 #include "game/character/body_turn.h"
+#include "game/character/camera_rig.h"
 #include "game/character/health.h"
 #include "game/character/on_foot_control.h"
 #include "game/character/seat_links.h"
@@ -118,10 +119,24 @@ void ActionCarCore::Sair() {
   // Only the seat's hold on the position goes: the body stays upright.
   if (rb) rb->constraints &= ~engine::freeze::kPosition;
   if (CTRL_Script && CTRL_Script->cam) CTRL_Script->cam->set_active(true);
-  if (MySit)
+  if (MySit) {
     if (auto* cameras = MySit->object().get_in_parent<TrocaCameras>()) cameras->Desativar(true);
+    look_along(*MySit);
+  }
   CancelCar();
   object().set_parent(nullptr);
+}
+
+// The on-foot view comes back looking along the vehicle, from behind the character, not from wherever it was left
+// when the character got in (often inside the vehicle's side).
+void ActionCarCore::look_along(const DoorInteractionCore& seat) {
+  if (!CTRL_Script || !CTRL_Script->Mcamera) return;
+  engine::Object* pivot = CTRL_Script->Mcamera->object().parent();
+  auto* rig = pivot ? pivot->get<OrbitCameraRig>() : nullptr;
+  const engine::Object* vehicle = seat.StandPos ? seat.StandPos->parent() : seat.object().parent();
+  if (!rig || !vehicle) return;
+  rig->newX = vehicle->euler_angles().y;
+  pivot->set_rotation(engine::euler({rig->newY, rig->newX, 0}));
 }
 
 // ---- every frame ----

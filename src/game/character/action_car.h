@@ -80,6 +80,7 @@ class ActionCarCore : public engine::Component {
   void NotSeated();
   void HoldSeat();
   void set_capsule(bool on);
+  void look_along(const DoorInteractionCore& seat);
 
   bool pulse_spent_ = false;
 

@@ -67,9 +67,8 @@ TEST_F(Rider, ACrashAboveTheLimitThrowsAndKillsTheRiderAndABikeCanBeRiddenAgain)
   EXPECT_FALSE(p.controller->InCar);
   EXPECT_TRUE(p.camera->active()) << "the on-foot camera is back";
 
-  rider(p).Nascer();
-  frames(2);
-  EXPECT_FALSE(limp(p));
+  seconds(game::HealthCore::kPlayerRespawnSeconds + 0.2f);
+  EXPECT_FALSE(limp(p)) << "the respawn stands the rider up";
   EXPECT_TRUE(p.animator->enabled());
   EXPECT_FALSE(p.controller->links->has_seat());
 
