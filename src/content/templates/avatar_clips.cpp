@@ -405,12 +405,17 @@ void add_ladders(std::map<std::string, ClipMaker>& out) {
 }
 
 // ---- water ----
+// A swimmer is held kSwimDepth below the surface: treading water the head is just out, crawling the back is just
+// under it.
+constexpr float kTreadingHips = 1.2f;   ///< Metres above the held point.
+constexpr float kCrawlingHips = 1.55f;  ///< Metres above the held point.
 
 ClipMaker tread_water() {
   ClipMaker clip("SwimIdle", 1.6f, true);
   clip.keys(8, [](float u) {
     float w = std::sin(2 * kPi * u);
-    KeyPose p = body({0, 0.93f, 0}, 5, {-0.15f, 0.2f + 0.08f * w, 0.1f}, {0.15f, 0.2f - 0.08f * w, 0.05f}, 20, 20);
+    KeyPose p = body({0, kTreadingHips, 0}, 5, {-0.15f, kTreadingHips - 0.73f + 0.08f * w, 0.1f},
+                     {0.15f, kTreadingHips - 0.73f - 0.08f * w, 0.05f}, 20, 20);
     p[B::left_upper_arm] = {-20, 25 * w, -50};
     p[B::right_upper_arm] = {-20, -25 * w, 50};
     p[B::left_lower_arm] = {-40, 0, 0};
@@ -425,7 +430,7 @@ ClipMaker crawl(const std::string& name, float speed, float cycle) {
   ClipMaker clip(name, cycle, true);
   clip.keys(16, [speed, cycle](float u) {
     KeyPose p;
-    p.hips = {0, 0.93f, speed * cycle * u};
+    p.hips = {0, kCrawlingHips, speed * cycle * u};
     p[B::hips] = {80, 0, 0};
     p[B::head] = {-35, 0, 0};
     p[B::left_upper_arm] = {-170 + 360 * u, 0, -10};
