@@ -1,6 +1,8 @@
 // Getting into and out of a car: the animated entry and exit, the seat and cameras, the speed gates, the lock, and
 // one press never doing both.
 
+#include "game/character/health.h"
+#include "game/shell/global_objects.h"
 #include "seat_rig.h"
 
 using namespace engine;
@@ -167,6 +169,53 @@ TEST_F(EntryExit, TheNearFootIsCarriedToTheDoorThenTheSeatAndBackWithoutAJump) {
   ASSERT_TRUE(until_state(p, "GetOut 0", 4));
   seconds(1.5f);
   EXPECT_LT(distance(foot.position(), c.door->StandPos->position()), 0.12f) << "out beside the door";
+}
+
+}  // namespace
+
+namespace {
+
+/// The wanted level as the hub's component, counting the steps it is raised by.
+class CountedWantedLevel final : public Component, public game::WantedLevelLink {
+ public:
+  int level = 0;
+  int notorietyLevel() const override { return level; }
+  void EscolherNivel(int value) override { level = value; }
+  void PLayerMorreu() override {}
+};
+
+TEST_F(EntryExit, PullingOutALivingDriverRaisesTheWantedLevelOneStepAndADeadOneKeepsTheCar) {
+  CountedWantedLevel* wanted = nullptr;
+  {
+    BuildScope build;
+    Object& hub = world().create("GlobalManager");
+    hub.add<game::GlobalObjects>();
+    wanted = &hub.add<CountedWantedLevel>();
+  }
+  Car c = car();
+  Person driver = person({40, 0, 0});
+  Person p = person();
+  frames(5);
+  c.door->User = driver.root;
+  press();
+  frames(2);
+  EXPECT_EQ(wanted->level, 1) << "one step for the carjack";
+  EXPECT_EQ(p.entry->MySit.get(), c.door);
+  ASSERT_TRUE(until_state(p, "SitInCar"));
+  EXPECT_EQ(wanted->level, 1) << "and only one";
+
+  Car other = car({10, 0, 0});
+  Person dead = person({50, 0, 0});
+  dead.root->get<game::Health>()->Takedamage(1000, nullptr);
+  other.door->User = dead.root;
+  Person late = person(Vec3(10, 0, 0) + kStand);
+  frames(5);
+  ui->interactTrigger = false;
+  frames(1);
+  press();
+  seconds(1);
+  EXPECT_EQ(late.entry->MySit.get(), nullptr) << "a car with a dead driver cannot be taken";
+  EXPECT_EQ(wanted->level, 1);
 }
 
 }  // namespace
