@@ -51,11 +51,6 @@ void BikerAnimCore::position_hands() {
 
 // ---- single player ----
 
-void BikerAnim::on_start() {
-  BikerAnimCore::on_start();
-  if (myAnimator && myAnimator->layer_count() > kMutedLayer) myAnimator->set_layer_weight(kMutedLayer, 0);
-}
-
 void BikerAnim::Lancar(bool kill) {
   if (!myAnimator) myAnimator = object().get<engine::Animator>();
   if (myAnimator) myAnimator->set_enabled(false);

@@ -36,8 +36,6 @@ class BikerAnimCore : public engine::Component {
 /// The player's rider: keeps the hands on the handlebar, throws the rider off as a ragdoll and stands it up again.
 class BikerAnim final : public BikerAnimCore {
  public:
-  /// The animator layer that starts muted.
-  static constexpr int kMutedLayer = 2;
   static constexpr float kStandUpSeconds = 5;
   static constexpr float kLethalDamage = 100000;
   static constexpr float kStandUpFieldOfView = 50;
@@ -50,9 +48,6 @@ class BikerAnim final : public BikerAnimCore {
   void Nascer();
   /// Is the body limp on the ground?
   bool thrown() const { return thrown_; }
-
- protected:
-  void on_start() override;
 
  private:
   engine::Routine cameras();

@@ -1,5 +1,6 @@
 // The motorbike rider: hands on the grips, the crash that throws the rider off, the ragdoll and the stand-up.
 
+#include "content/templates/avatar_animator.h"
 #include "game/character/health.h"
 #include "game/vehicle/biker_anim.h"
 #include "seat_rig.h"
@@ -44,6 +45,7 @@ TEST_F(Rider, MountingABikeHandsItTheControlsAndTheGrips) {
   Vec3 seat = b.seat->SitPos->local_position() + p.entry->PositionOffset2;
   EXPECT_LT(distance(p.root->local_position(), seat), 0.01f);
   EXPECT_EQ(b.seat->Door_State, game::Door_Int::Opened) << "a saddle is always open";
+  EXPECT_EQ(p.animator->get_layer_weight(content::templates::kFlinchLayer), 1) << "a rider still flinches when hit";
 }
 
 TEST_F(Rider, ACrashAboveTheLimitThrowsAndKillsTheRiderAndABikeCanBeRiddenAgain) {
