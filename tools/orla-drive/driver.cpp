@@ -18,11 +18,14 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
 #include "engine/storage/settings.h"
+#include "game/character/action_car.h"
 #include "game/character/camera_rig.h"
 #include "game/character/health.h"
 #include "game/character/on_foot_control.h"
 #include "game/character/status.h"
 #include "game/shell/global_objects.h"
+#include "game/vehicle/door_interaction.h"
+#include "game/vehicle/veiculo_utils.h"
 #include "orla-drive/json_path.h"
 #include "orla-drive/ui_probe.h"
 
@@ -70,6 +73,7 @@ nlohmann::json player_state() {
   if (auto* health = player->get<game::HealthCore>()) out["health"] = health->health;
   if (auto* controller = player->get<game::OnFootControl>()) {
     out["in_car"] = controller->InCar;
+    out["swim"] = controller->Swim;
     out["ladder"] = controller->Ladder;
     out["falling"] = controller->Falling;
     out["parkour_move"] = controller->ParkourID;
@@ -80,6 +84,18 @@ nlohmann::json player_state() {
     out["thirst"] = needs->thirst;
   }
   return out;
+}
+
+/// The vehicle whose seat the local player holds: where it is and its signed speed; null on foot.
+nlohmann::json vehicle_state() {
+  game::GlobalObjects* hub = game::GlobalObjects::instance.get();
+  engine::Object* player = hub ? hub->LocalPlayer() : nullptr;
+  auto* entry = player ? player->get<game::ActionCarCore>() : nullptr;
+  if (!entry || !entry->MySit) return nullptr;
+  game::VeiculoUtilsCore* utils = game::ActionCarCore::utils_of(*entry->MySit);
+  if (!utils) return nullptr;
+  engine::Vec3 p = utils->object().position();
+  return {{"position", {p.x, p.y, p.z}}, {"kmh", utils->Velocidade}};
 }
 
 }  // namespace
@@ -167,7 +183,7 @@ nlohmann::json Driver::state() const {
   s["saved"] = saved;
   s["wanted"] = 0;
   s["player"] = player_state();
-  s["vehicle"] = nullptr;
+  s["vehicle"] = vehicle_state();
   s["frame"] = engine::time().frame;
   s["faults"] = engine::fault_count();
   s["objects"] = engine::world().object_count();

@@ -11,12 +11,15 @@
 #include "content/art/render_bridge.h"
 #include "content/scenes/town_parts.h"
 #include "content/screens/kit.h"
+#include "content/templates/vehicles.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/templates.h"
 #include "engine/scene/world.h"
 #include "game/character/ladder_volume.h"
 #include "game/character/status.h"
 #include "game/shell/viajar.h"
+#include "game/vehicle/veiculo_utils.h"
 
 namespace content::town {
 
@@ -478,13 +481,37 @@ const PlaceModels& place_models() {
   return m;
 }
 
+// The vehicles parked about each map, in the order of its parking places; in Vila the car is locked.
+struct Parked {
+  const char* vehicle;
+  bool locked;
+};
+
+Parked parked_at(const MapPlan& plan, int index) {
+  static const Parked cidade[] = {{"Sedan", false}, {"MotoTrilha", false}};
+  static const Parked vila[] = {{"Compacto", true}};
+  if (plan.scene == "Vila") return vila[index % std::size(vila)];
+  return cidade[index % std::size(cidade)];
+}
+
+void parked_vehicle(const MapPlan& plan, const Place& p, int index) {
+  if (!engine::templates().has("Sedan")) templates::register_vehicle_templates();
+  Parked parked = parked_at(plan, index);
+  const Vec3 clear_of_the_ground{0, 0.3f, 0};  // it settles onto its springs
+  engine::Object* vehicle = engine::templates().instantiate(parked.vehicle, p.position + clear_of_the_ground,
+                                                            engine::euler({0, p.heading, 0}));
+  if (auto* utils = vehicle ? vehicle->get<game::VeiculoUtils>() : nullptr) utils->VeiculoTrancado = parked.locked;
+}
+
 }  // namespace
 
 void prepare_places() { place_models(); }
 
 void build_places(const MapPlan& plan, engine::Object& root) {
   engine::Object& parent = engine::world().create("Lugares", &root);
+  int parked = 0;
   for (const Place& p : plan.places) switch (p.kind) {
+      case PlaceKind::ParkedVehicle: parked_vehicle(plan, p, parked++); break;
       case PlaceKind::Hospital: hospital(plan, p, parent); break;
       case PlaceKind::FoodStand: food_stand(plan, p, parent, true); break;
       case PlaceKind::DrinkStand: food_stand(plan, p, parent, false); break;

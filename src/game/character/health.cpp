@@ -7,6 +7,7 @@
 #include "engine/scene/templates.h"
 #include "game/character/status.h"
 #include "game/shell/global_objects.h"
+#include "game/vehicle/biker_anim.h"
 #include "game/vehicle/lugares_respawn.h"
 
 namespace game {
@@ -125,6 +126,7 @@ void HealthCore::fade_out() {
 void HealthCore::Respawn() {
   if (PersonagemPrincipal) {
     fade_out();
+    reset_rider();
     call_after("FadedRespawn", kFadeSeconds, [this] { FadedRespawn(); });
     return;
   }
@@ -160,6 +162,10 @@ void Health::refill_needs() {
     if (status->hungry < kReviveRefillBelow) status->hungry = kReviveRefillTo;
     if (status->thirst < kReviveRefillBelow) status->thirst = kReviveRefillTo;
   }
+}
+
+void Health::reset_rider() {
+  if (auto* rider = object().get<BikerAnim>()) rider->Nascer();
 }
 
 void Health::after_fee() {

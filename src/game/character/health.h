@@ -76,6 +76,8 @@ class HealthCore : public engine::Component {
   virtual void before_respawn() {}
   /// After the fee (the single-player wanted level hears of the death).
   virtual void after_fee() {}
+  /// As the player's respawn fades out (the single-player rider stands up again and leaves the seat).
+  virtual void reset_rider() {}
 
   bool laid_to_rest_ = false;
 };
@@ -85,6 +87,7 @@ class Health final : public HealthCore {
  private:
   void refill_needs() override;
   void after_fee() override;
+  void reset_rider() override;
 };
 
 }  // namespace game

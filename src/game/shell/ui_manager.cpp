@@ -7,6 +7,7 @@
 #include "game/character/controller.h"
 #include "game/input/scene_input_manager.h"
 #include "game/shell/global_objects.h"
+#include "game/vehicle/biker_anim.h"
 
 namespace game {
 
@@ -25,7 +26,8 @@ void UIManager::Setup(Controller& character) { bind(&character.object()); }
 void UIManager::bind(engine::Object* character) {
   if (!character) return;
   player = character->get<Controller>();
-  // The rider animation, the phone and the weapons join the character with their own classes.
+  bikerScript = character->get<BikerAnim>();
+  // The phone and the weapons join the character with their own classes.
 }
 
 void UIManager::PlayerCanvasGroup(bool enable) {
