@@ -110,6 +110,25 @@ void connect_actions(engine::input::InputActionAsset& actions, game::UIManager& 
   on_every("Character/Botao ação Y", [bridge](const Context& c) {
     if (bridge) bridge->InteractDown(c);
   });
+  // Driving: the pedals and the wheel report in every phase, so that letting go reads 0.
+  on_every("Vehicle/Acelerador", [bridge](const Context& c) {
+    if (bridge) bridge->Acelerador_Geral(c);
+  });
+  on_every("Vehicle/Freio", [bridge](const Context& c) {
+    if (bridge) bridge->Freio_Geral(c);
+  });
+  on_every("Vehicle/Volante Direcao", [bridge](const Context& c) {
+    if (bridge) bridge->VolanteDirecao(c);
+  });
+  on_every("Vehicle/Freio de Mao", [bridge](const Context& c) {
+    if (bridge) bridge->HandBrake(c);
+  });
+  on_every("Vehicle/Grau moto", [bridge](const Context& c) {
+    if (bridge) bridge->GrauMoto(c);
+  });
+  on_every("Vehicle/1 pessoa", [bridge](const Context& c) {
+    if (bridge) bridge->MudarCamera_Veiculos(c);
+  });
   on_every("Vehicle/Botao ação Y", [bridge](const Context& c) {
     if (bridge) bridge->InteractDown(c);
   });

@@ -5,9 +5,12 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "game/character/controller.h"
+#include "game/character/troca_cameras.h"
 #include "game/input/scene_input_manager.h"
 #include "game/shell/global_objects.h"
+#include "game/vehicle/bike_control.h"
 #include "game/vehicle/biker_anim.h"
+#include "game/vehicle/vehicle_control.h"
 
 namespace game {
 
@@ -67,7 +70,76 @@ engine::Routine UIManager::InteractPulse() {
 
 void UIManager::m_InteractDown() {
   start_routine(InteractPulse());
-  // The driving inputs are zeroed by the vehicles' controllers when they hold a driver.
+  Reset();
+}
+
+void UIManager::Reset() {
+  if (bike) bike->accelFwd = bike->accelBack = bike->steerAmount = 0;
+  if (carTarget) carTarget->steerAmount = carTarget->accelFwd = 0;
+}
+
+// The buttons write the driven vehicle without a test: they are only shown while it is driven.
+void UIManager::m_Steer(float value) { carTarget->steerAmount = value; }
+void UIManager::m_Accel_Brake(float value) { carTarget->accelFwd = value; }
+void UIManager::m_Handbrake(bool b) { carTarget->brake = b; }
+void UIManager::BikeSteer(float amount) { bike->steerAmount = amount; }
+void UIManager::BikeAccelForward(float amount) { bike->accelFwd = amount; }
+void UIManager::BikeAccelBack(float amount) { bike->accelBack = amount; }
+void UIManager::BikeHandBrake(bool HBrakeing) { bike->brake = HBrakeing; }
+void UIManager::BikeShift(bool Shifting) { bike->shift = Shifting; }
+void UIManager::CortedeGiro(bool Giro) { bike->CorteDgiro = Giro; }
+
+void UIManager::TrocarCameraCar() {
+  if (auto* cameras = carTarget->object().get_in_children<TrocaCameras>()) cameras->TrocarCamera();
+}
+void UIManager::TrocarCameraCMoto() {
+  if (auto* cameras = bike->object().get_in_children<TrocaCameras>()) cameras->TrocarCamera();
+}
+
+namespace {
+
+/// The action's value as a float, 0 once the control is released.
+float value_of(const engine::input::InputActionContext& context) {
+  return context.canceled() ? 0.0f : context.read_value<float>();
+}
+
+}  // namespace
+
+void UIManager::Acelerador_Geral(const engine::input::InputActionContext& context) {
+  float v = value_of(context);
+  if (carTarget) carTarget->accelFwd = v;
+  if (bike) bike->accelFwd = v;
+}
+
+void UIManager::Freio_Geral(const engine::input::InputActionContext& context) {
+  float v = value_of(context);
+  if (carTarget) carTarget->accelFwd = -v;
+  if (bike) bike->accelBack = -v;
+}
+
+void UIManager::VolanteDirecao(const engine::input::InputActionContext& context) {
+  float v = value_of(context);
+  if (carTarget) carTarget->steerAmount = v;
+  if (bike) bike->steerAmount = v;
+}
+
+void UIManager::HandBrake(const engine::input::InputActionContext& context) {
+  if (!carTarget) return;
+  if (context.started()) carTarget->brake = true;
+  if (context.canceled()) carTarget->brake = false;
+}
+
+void UIManager::GrauMoto(const engine::input::InputActionContext& context) {
+  if (!bike) return;
+  if (context.started()) bike->shift = true;
+  if (context.canceled()) bike->shift = false;
+}
+
+void UIManager::MudarCamera_Veiculos(const engine::input::InputActionContext& context) {
+  if (!context.started()) return;
+  if (carTarget) TrocarCameraCar();
+  if (bike) TrocarCameraCMoto();
+  engine::log_info("mudou camera");
 }
 
 void UIManager::InteractDown(const engine::input::InputActionContext& context) {

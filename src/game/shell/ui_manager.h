@@ -77,6 +77,29 @@ class UIManager final : public engine::Component {
   void Fire(const engine::input::InputActionContext& context);
   void Bater(bool fire);
 
+  // Driving buttons: they belong to the car and motorbike controls, shown only while that kind is driven.
+  void m_Steer(float value);
+  void m_Accel_Brake(float value);
+  void m_Handbrake(bool b);
+  void BikeSteer(float amount);
+  void BikeAccelForward(float amount);
+  void BikeAccelBack(float amount);
+  void BikeHandBrake(bool HBrakeing);
+  void BikeShift(bool Shifting);
+  void CortedeGiro(bool Giro);
+  void TrocarCameraCar();
+  void TrocarCameraCMoto();
+
+  // Driving input callbacks: each tests which kind of vehicle is driven.
+  void Acelerador_Geral(const engine::input::InputActionContext& context);
+  void Freio_Geral(const engine::input::InputActionContext& context);
+  void VolanteDirecao(const engine::input::InputActionContext& context);
+  void HandBrake(const engine::input::InputActionContext& context);
+  void GrauMoto(const engine::input::InputActionContext& context);
+  void MudarCamera_Veiculos(const engine::input::InputActionContext& context);
+  /// Zeroes the driven vehicle's throttle, back/brake and steering inputs.
+  void Reset();
+
   // Interact.
   void m_InteractDown();
   void InteractDown(const engine::input::InputActionContext& context);
