@@ -153,7 +153,7 @@ void stand_counter(engine::Object& stand, bool food) {
   counter.set_local_position({0, 1.0f, -1.35f});
   see_through_trigger(counter, {2.0f, 2.0f, 0.9f});
   auto& store = counter.add<game::StatusStore>();
-  store.storeName = food ? "Comida de rua" : "Bebidas geladas";
+  store.storeName = food ? "Comida de rua" : "Sucos e bebidas";
   store.itens = stand_articles(food);
 }
 
