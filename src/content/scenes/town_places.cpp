@@ -156,7 +156,7 @@ void stand_counter(engine::Object& stand, bool food) {
   counter.set_local_position({0, 1.0f, -1.35f});
   see_through_trigger(counter, {2.0f, 2.0f, 0.9f});
   auto& store = counter.add<game::StatusStore>();
-  store.storeName = food ? "Comida de rua" : "Bebidas geladas";
+  store.storeName = food ? "Comida de rua" : "Sucos e bebidas";
   store.itens = stand_articles(food);
 }
 
@@ -272,8 +272,8 @@ constexpr float kLeftHandX = -0.2f;   // the left hand's rail side
 constexpr float kLeftFootX = -0.12f;
 constexpr float kAnkle = 0.08f;
 
-/// A trigger at one end of a ladder: where the climb runs and faces, where the hand and foot go. `trigger` is the
-/// volume's centre and size in the ladder's frame; the points are given in it too.
+/// A trigger at one end of a ladder: where the climb runs and faces, where the hand and foot go. The volume's
+/// `centre` and `size` and the points are given in the ladder's frame.
 void ladder_end(engine::Object& ladder, const char* name, bool from_top, const Vec3& centre, const Vec3& size,
                 const Vec3& hand_at, const Vec3& foot_at) {
   engine::Object& end = engine::world().create(name, &ladder);
@@ -326,6 +326,7 @@ void roof_deck(engine::Object& o) {
         b.material(art::materials::concrete()));
   art::spawn(b.build(), "Laje", &o);
   add_box_collider(o, {10, kRoofDeck, 8}, {0, kRoofDeck / 2, 0});
+  add_box_collider(o, {1.6f, 1.1f, 1.2f}, {2.5f, kLowRoof + 0.55f, 1.6f});  // where the block's model stands it
 }
 
 /// A small two-storey building with a ladder up its side wall to the roof.
