@@ -7,6 +7,7 @@
 #include "game/character/controller.h"
 #include "game/input/scene_input_manager.h"
 #include "game/shell/global_objects.h"
+#include "game/weapons/weapon_control.h"
 
 namespace game {
 
@@ -26,6 +27,7 @@ void UIManager::bind(engine::Object* character) {
   if (!character) return;
   player = character->get<Controller>();
   // The rider animation, the phone and the weapons join the character with their own classes.
+  weapons = character->get<WeaponControl>();
 }
 
 void UIManager::PlayerCanvasGroup(bool enable) {
@@ -56,6 +58,9 @@ void UIManager::Fire(const engine::input::InputActionContext& context) {
   if (context.canceled()) player->T_MeleeAttack(false);
 }
 void UIManager::Bater(bool) {}
+void UIManager::SelecionarWeapon(int index) {
+  if (weapons) weapons->CurrentSlot = index;
+}
 
 engine::Routine UIManager::InteractPulse() {
   interactTrigger = true;
