@@ -69,7 +69,7 @@ GunArt pistol() {
   a.magazine = magazine_box({0.022f, 0.012f, 0.038f}, kPolymer);
   a.magazine_at = {0, -0.068f, -0.016f};
   a.muzzle = {0, 0.056f, 0.17f};
-  a.left_grip = {-0.03f, -0.03f, 0.0f};
+  a.left_grip = {-0.02f, -0.04f, -0.02f};
   a.shell_port = {0.02f, 0.06f, 0.05f};
   a.size = {0.04f, 0.15f, 0.2f};
   a.centre = {0, 0.01f, 0.06f};
@@ -89,7 +89,7 @@ GunArt revolver() {
   GunArt a;
   a.body = p.b.build();
   a.muzzle = {0, 0.05f, 0.21f};
-  a.left_grip = {-0.03f, -0.03f, 0.0f};
+  a.left_grip = {-0.02f, -0.04f, -0.02f};
   a.shell_port = {0.02f, 0.05f, 0.0f};
   a.size = {0.05f, 0.15f, 0.25f};
   a.centre = {0, 0.01f, 0.06f};

@@ -130,7 +130,7 @@ void connect_actions(engine::input::InputActionAsset& actions, game::UIManager& 
 
 /// The right mouse button stands for the aim button under the keyboard scheme.
 void connect_mouse_aim(game::UIManager& ui) {
-  if (auto* mouse_aim = engine::world().find_first<game::MouseAimButton>())
+  if (auto* mouse_aim = engine::world().find_first<game::MouseAimButton>(true))
     mouse_aim->OnAim.add([bridge = engine::Ref<game::UIManager>(&ui)](bool aim) {
       if (bridge) bridge->Mirar(aim);
     });

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "content/screens/kit.h"
 #include "engine/animation/animator.h"
@@ -221,6 +222,7 @@ void build_wheel(engine::Object& canvas, game::GlobalObjects& hub, game::UIManag
     Vec2 at{std::sin(a) * kWheelRadius, std::cos(a) * kWheelRadius};
     ui::Button& slot = ui::make_button(root, theme(), "", k == 0 ? "front_hand" : "");
     rect_of(slot.object()).set_anchor({0.5f, 0.5f}, {kSlotSize, kSlotSize}, at);
+    slot.object().name = "Slot" + std::to_string(k);
     auto* ring = slot.object().get<ui::Image>();
     ring->set_rounded(kSlotSize / 2);
     wheel.Slot[k] = ring;

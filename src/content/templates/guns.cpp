@@ -305,7 +305,7 @@ void add_player_weapons(engine::Object& root, float height) {
   // The aim poses hang from a pivot at the shoulders that tilts with the view.
   Object& pivot = child(root, "AimPivot", {0, 1.42f * s, 0});
   pivot.add<game::AimPitch>();
-  weapons.PistolAimPos = &child(child(pivot, "PistolAim", Vec3(0.04f, 0, 0.47f) * s), "PistolAimPos");
+  weapons.PistolAimPos = &child(child(pivot, "PistolAim", Vec3(0.04f, 0, 0.42f) * s), "PistolAimPos");
   weapons.RifleAimPos = &child(child(pivot, "RifleAim", Vec3(0.17f, -0.11f, 0.3f) * s), "RifleAimPos");
   weapons.LookObject = &child(pivot, "LookObject", {0, 0, 10});
   weapons.CastLayer = engine::kAllLayers;

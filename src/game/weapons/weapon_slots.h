@@ -31,7 +31,7 @@ inline constexpr std::array<WeaponSlot, kSlotCount> kWeaponSlots{{
 }};
 
 /// Slots 1 and 3: the slot number with bit 1 set equals 3.
-constexpr bool pistol_class(int slot) { return (slot | 1) == 3; }
+constexpr bool pistol_class(int slot) { return (slot | 2) == 3; }
 /// Slots 2, 4, 5 and 6.
 constexpr bool rifle_class(int slot) { return slot >= 1 && slot <= 6 && !pistol_class(slot); }
 constexpr bool gun_slot(int slot) { return slot >= 1 && slot <= 6; }

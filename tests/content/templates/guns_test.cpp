@@ -1,0 +1,79 @@
+// The guns in the hands of a character: each template is a gun of its slot, and a character who aims holds it in
+// both hands at the aim pose, pointing where it looks.
+
+#include <set>
+
+#include "content/templates/characters.h"
+#include "content/templates/guns.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/templates.h"
+#include "game/character/controller.h"
+#include "game/game_fixture.h"
+#include "game/weapons/ik_control.h"
+#include "game/weapons/weapon_control.h"
+#include "game/weapons/weapon_info.h"
+
+using namespace engine;
+
+namespace {
+
+class Guns : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    content::templates::register_character_templates();
+    content::templates::register_gun_templates();
+    BuildScope build;
+    Object& ground = world().create("ground");
+    ground.set_position({0, -0.5f, 0});
+    ground.add<BoxCollider>().size = {200, 1, 200};
+  }
+
+  /// A character holding a new gun of that template in its slot, selected.
+  game::WeaponControl& armed(const std::string& gun) {
+    Object* body = templates().instantiate("Rafa");
+    auto* weapons = body->get<game::WeaponControl>();
+    Object* made = templates().instantiate(gun);
+    auto* info = made->get<game::GunCore>();
+    weapons->slot(info->SlotID) = made;
+    made->set_parent(body);
+    weapons->CurrentSlot = info->SlotID;
+    return *weapons;
+  }
+};
+
+TEST_F(Guns, EveryTemplateIsAGunOfItsSlotWithItsParts) {
+  std::set<int> slots;
+  for (const auto& row : content::templates::gun_table()) {
+    SCOPED_TRACE(row.template_name);
+    Object* o = templates().instantiate(row.template_name);
+    ASSERT_NE(o, nullptr);
+    auto* gun = o->get<game::GunCore>();
+    ASSERT_NE(gun, nullptr);
+    EXPECT_EQ(gun->SlotID, row.SlotID);
+    EXPECT_TRUE(gun->bulletspawn && gun->BulletSpawner && gun->HandTarget && gun->Muzzle && gun->EjectBullet);
+    EXPECT_TRUE(gun->gunShot && gun->EmptyShot);
+    EXPECT_TRUE(gun->Icon.valid());
+    slots.insert(gun->SlotID);
+  }
+  EXPECT_EQ(slots.size(), 6u) << "the guns cover the six slots";
+}
+
+TEST_F(Guns, AimingHoldsThePistolInBothHandsAtTheAimPose) {
+  game::WeaponControl& weapons = armed("Pistola");
+  auto* controller = weapons.object().get<game::Controller>();
+  controller->aimButtonPressed = true;
+  seconds(1.5f);
+  ASSERT_TRUE(controller->Aim);
+  Object& body = weapons.object();
+  Object* right = body.find("right_hand");
+  Object* left = body.find("left_hand");
+  EXPECT_NEAR(weapons.IK_CTRL->WeightValue, 1, 1e-4f);
+  EXPECT_LT(distance(right->position(), weapons.PistolAimPos->position()), 0.05f);
+  EXPECT_LT(distance(left->position(), weapons.CurrentGun->HandTarget->position()), 0.06f);
+  // The gun hangs from the right hand and points ahead of the body.
+  EXPECT_EQ(weapons.CurrentGun->object().parent(), right);
+  EXPECT_GT(dot(weapons.CurrentGun->object().forward(), body.forward()), 0.9f);
+}
+
+}  // namespace
