@@ -85,13 +85,13 @@ art::ShotSound sound_of(const GunRow& row) {
 
 void add_shot_particles(Object& root, const art::GunArt& art, game::WeaponInfo& gun, Object& spawn) {
   Object& flash = child(root, "Muzzle", art.muzzle);
-  ParticleSystem& muzzle = particles(flash, Color::rgb(0xffd27a), gun.SlotID == 6 ? 0.5f : 0.22f, 0.6f, 0.06f, 10);
+  ParticleSystem& muzzle = particles(flash, Color::rgb(0xffd27a), gun.SlotID == 6 ? 0.6f : 0.32f, 0.6f, 0.07f, 10);
   muzzle.size_over_life = {{0, 1}, {1, 1.6f}};
   muzzle.color_over_life = {{0, Color{1, 1, 1, 1}}, {1, Color{1, 0.5f, 0.2f, 0}}};
   gun.Muzzle = &muzzle;
   // The tracer flies down the shot's own line, spray included.
   Object& tracer = child(spawn, "Trail");
-  ParticleSystem& trail = particles(tracer, Color::rgb(0xfff0b0), gun.SlotID == 6 ? 0.14f : 0.06f,
+  ParticleSystem& trail = particles(tracer, Color::rgb(0xfff0b0), gun.SlotID == 6 ? 0.18f : 0.09f,
                                     gun.SlotID == 6 ? 60.0f : 150.0f, 0.25f, 0);
   trail.random_spread = 0;
   gun.Trail = &trail;
@@ -305,8 +305,8 @@ void add_player_weapons(engine::Object& root, float height) {
   // The aim poses hang from a pivot at the shoulders that tilts with the view.
   Object& pivot = child(root, "AimPivot", {0, 1.42f * s, 0});
   pivot.add<game::AimPitch>();
-  weapons.PistolAimPos = &child(child(pivot, "PistolAim", Vec3(0.04f, 0, 0.42f) * s), "PistolAimPos");
-  weapons.RifleAimPos = &child(child(pivot, "RifleAim", Vec3(0.17f, -0.11f, 0.3f) * s), "RifleAimPos");
+  weapons.PistolAimPos = &child(child(pivot, "PistolAim", Vec3(0.04f, 0, 0.4f) * s), "PistolAimPos");
+  weapons.RifleAimPos = &child(child(pivot, "RifleAim", Vec3(0.1f, -0.05f, 0.26f) * s), "RifleAimPos");
   weapons.LookObject = &child(pivot, "LookObject", {0, 0, 10});
   weapons.CastLayer = engine::kAllLayers;
   weapons.hitEffect = kHitEffect;

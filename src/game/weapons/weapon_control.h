@@ -29,7 +29,7 @@ class SeatHands;
 
 /// What the single-player weapons and their networked twin share: the slots, the frame step, the fire test and the
 /// player's shot.
-class WeaponControlCore : public engine::Component, protected Shot {
+class WeaponControlCore : public engine::Component, public Shot {
  public:
   static constexpr int kFireLayerAiming = 1;  ///< Animator layer that plays "Shoot" while aiming.
   static constexpr int kFireLayerHip = 0;

@@ -59,21 +59,25 @@ TEST_F(Guns, EveryTemplateIsAGunOfItsSlotWithItsParts) {
   EXPECT_EQ(slots.size(), 6u) << "the guns cover the six slots";
 }
 
-TEST_F(Guns, AimingHoldsThePistolInBothHandsAtTheAimPose) {
-  game::WeaponControl& weapons = armed("Pistola");
-  auto* controller = weapons.object().get<game::Controller>();
-  controller->aimButtonPressed = true;
-  seconds(1.5f);
-  ASSERT_TRUE(controller->Aim);
-  Object& body = weapons.object();
-  Object* right = body.find("right_hand");
-  Object* left = body.find("left_hand");
-  EXPECT_NEAR(weapons.IK_CTRL->WeightValue, 1, 1e-4f);
-  EXPECT_LT(distance(right->position(), weapons.PistolAimPos->position()), 0.05f);
-  EXPECT_LT(distance(left->position(), weapons.CurrentGun->HandTarget->position()), 0.06f);
-  // The gun hangs from the right hand and points ahead of the body.
-  EXPECT_EQ(weapons.CurrentGun->object().parent(), right);
-  EXPECT_GT(dot(weapons.CurrentGun->object().forward(), body.forward()), 0.9f);
+TEST_F(Guns, AimingHoldsEveryGunInBothHandsAtItsAimPose) {
+  for (const auto& row : content::templates::gun_table()) {
+    SCOPED_TRACE(row.template_name);
+    game::WeaponControl& weapons = armed(row.template_name);
+    Object& body = weapons.object();
+    auto* controller = body.get<game::Controller>();
+    controller->aimButtonPressed = true;
+    seconds(1.2f);
+    ASSERT_TRUE(controller->Aim);
+    EXPECT_NEAR(weapons.IK_CTRL->WeightValue, 1, 1e-4f);
+    Object* right = body.find("right_hand");
+    Object* pose = game::pistol_class(row.SlotID) ? weapons.PistolAimPos.get() : weapons.RifleAimPos.get();
+    EXPECT_LT(distance(right->position(), pose->position()), 0.03f) << "the right hand at the aim pose";
+    EXPECT_LT(distance(body.find("left_hand")->position(), weapons.CurrentGun->HandTarget->position()), 0.04f)
+        << "the left hand on the grip";
+    EXPECT_EQ(weapons.CurrentGun->object().parent(), right);
+    EXPECT_GT(dot(weapons.CurrentGun->object().forward(), body.forward()), 0.9f) << "pointing ahead";
+    world().destroy_now(body);
+  }
 }
 
 }  // namespace
