@@ -177,6 +177,7 @@ GameplayCore build_gameplay_core(engine::Vec3 start, float yaw_degrees) {
   engine::world().create("Cursor").add<game::CursorCapture>();
   core.camera = &add_player_camera(start, yaw_degrees);
   core.spawner = &add_spawner(start, yaw_degrees);
+  templates::lay_guns_beside(start, yaw_degrees);
   return core;
 }
 

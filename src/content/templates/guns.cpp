@@ -33,10 +33,12 @@ using engine::Vec3;
 
 constexpr float kGunMass = 3;              ///< Kilograms, of a gun lying in the world.
 constexpr float kPickupRadius = 0.7f;      ///< Metres around a lying gun that count as reaching it.
-constexpr float kImpactSeconds = 1;        ///< Life of an impact mark.
 constexpr float kBloodSeconds = 2;         ///< Life of a hit box's blood.
 constexpr float kExplosionTrigger = 4;     ///< Metres: what the blast's volume reaches at once.
 constexpr float kExplosionPower = 150000;  ///< Newtons at the centre, falling off to the radius.
+/// The gun points the way the fingers do, so that a clip's hand carries it along the forearm; the aim poses turn the
+/// hand back by as much, so that under inverse kinematics it points along the view.
+const Vec3 kAlongFingers{90, 0, 0};
 
 Object& child(Object& parent, const char* name, Vec3 at = Vec3(0), Vec3 euler = Vec3(0)) {
   Object& o = engine::world().create(name, &parent);
@@ -164,13 +166,13 @@ struct Impact {
 
 void build_impact(Object& root, const Impact& impact) {
   Object& dust = child(root, "Poeira");
-  ParticleSystem& puff = burst(dust, 6, impact.dust, 0.14f, 0.9f, 0.6f, 35);
+  ParticleSystem& puff = burst(dust, 10, impact.dust, 0.3f, 1.2f, 0.8f, 35);
   puff.size_over_life = {{0, 0.6f}, {1, 2.0f}};
   puff.drag = 2;
   Object& bits = child(root, "Fragmentos");
-  ParticleSystem& chips = burst(bits, 8, impact.bits, 0.03f, 3.5f, 0.7f, 40);
+  ParticleSystem& chips = burst(bits, 10, impact.bits, 0.05f, 3.5f, 0.7f, 40);
   chips.gravity = impact.bits_gravity;
-  if (impact.mark) add_mark(root, Color::rgb(0x202020), 0.07f);
+  if (impact.mark) add_mark(root, Color::rgb(0x202020), 0.12f);
 }
 
 void build_blood(Object& root) {
@@ -276,6 +278,16 @@ void register_gun_templates() {
   register_effects();
 }
 
+void lay_guns_beside(engine::Vec3 place, float yaw_degrees) {
+  // On their sides, a step ahead and to the right of the place, a little apart.
+  const engine::Quat turn = engine::euler({0, yaw_degrees, 0});
+  const char* guns[] = {"Pistola", "Revolver", "Escopeta"};
+  for (int k = 0; k < 3; ++k) {
+    Vec3 at = place + turn * Vec3(2.5f + 0.9f * k, 0.15f, 3.0f);
+    engine::templates().instantiate(guns[k], at, turn * engine::euler({0, 70.0f + 25 * k, 90}));
+  }
+}
+
 void add_hit_boxes(engine::Object& root, float height) {
   const float s = height / 1.75f;
   auto* health = root.get<game::HealthCore>();
@@ -301,12 +313,15 @@ void add_player_weapons(engine::Object& root, float height) {
   const float s = height / 1.75f;
   auto& weapons = root.add<game::WeaponControl>();
   root.add<game::IKControl>();
-  if (Object* hand = root.find("right_hand")) weapons.HandPos = &child(*hand, "HandPos", Vec3(0, -0.065f, 0.01f) * s);
+  if (Object* hand = root.find("right_hand"))
+    weapons.HandPos = &child(*hand, "HandPos", Vec3(0, -0.065f, 0.01f) * s, kAlongFingers);
   // The aim poses hang from a pivot at the shoulders that tilts with the view.
   Object& pivot = child(root, "AimPivot", {0, 1.42f * s, 0});
   pivot.add<game::AimPitch>();
-  weapons.PistolAimPos = &child(child(pivot, "PistolAim", Vec3(0.04f, 0, 0.4f) * s), "PistolAimPos");
-  weapons.RifleAimPos = &child(child(pivot, "RifleAim", Vec3(0.1f, -0.05f, 0.26f) * s), "RifleAimPos");
+  weapons.PistolAimPos =
+      &child(child(pivot, "PistolAim", Vec3(0.04f, 0.03f, 0.335f) * s), "PistolAimPos", {}, -kAlongFingers);
+  weapons.RifleAimPos =
+      &child(child(pivot, "RifleAim", Vec3(0.1f, 0.015f, 0.195f) * s), "RifleAimPos", {}, -kAlongFingers);
   weapons.LookObject = &child(pivot, "LookObject", {0, 0, 10});
   weapons.CastLayer = engine::kAllLayers;
   weapons.hitEffect = kHitEffect;
