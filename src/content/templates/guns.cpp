@@ -183,16 +183,19 @@ void build_blood(Object& root) {
 }
 
 void build_explosion(Object& root) {
-  Object& fire = child(root, "Fogo");
-  ParticleSystem& ball = burst(fire, 24, Color::rgb(0xffb040), 1.4f, 4.0f, 0.7f, 80);
-  ball.color_over_life = {{0, Color{1, 1, 0.9f, 1}}, {0.5f, Color{1, 0.45f, 0.1f, 0.9f}}, {1, Color{0.3f, 0.1f, 0, 0}}};
-  ball.size_over_life = {{0, 0.5f}, {1, 2.2f}};
-  ball.drag = 3;
+  // Smoke first, so that the fire draws over it while it burns; the smoke only thickens as the fire dies.
   Object& smoke = child(root, "Fumaca");
-  ParticleSystem& cloud = burst(smoke, 18, Color::rgb(0x3a3632), 1.8f, 2.5f, 2.6f, 70);
-  cloud.size_over_life = {{0, 0.6f}, {1, 2.5f}};
-  cloud.gravity = -0.05f;
+  ParticleSystem& cloud = burst(smoke, 16, Color::rgb(0x77716a), 1.6f, 2.2f, 2.8f, 70);
+  cloud.color_over_life = {{0, Color{1, 1, 1, 0}}, {0.25f, Color{1, 1, 1, 0.75f}}, {1, Color{1, 1, 1, 0}}};
+  cloud.size_over_life = {{0, 0.4f}, {1, 2.4f}};
+  cloud.gravity = -0.06f;
   cloud.drag = 1.2f;
+  Object& fire = child(root, "Fogo");
+  ParticleSystem& ball = burst(fire, 28, Color::rgb(0xffc860), 1.0f, 5.0f, 0.55f, 80);
+  ball.color_over_life = {
+      {0, Color{1, 1, 0.95f, 1}}, {0.4f, Color{1, 0.55f, 0.15f, 0.95f}}, {1, Color{0.5f, 0.2f, 0, 0}}};
+  ball.size_over_life = {{0, 0.6f}, {1, 2.0f}};
+  ball.drag = 3;
   // Debris that pushes what it strikes.
   Object& debris = child(root, "Destrocos");
   ParticleSystem& bits = burst(debris, 20, Color::rgb(0x4a4038), 0.08f, 9.0f, 1.6f, 70);
