@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/templates.h"
 #include "game/character/controller.h"
+#include "game/character/health.h"
 #include "game/game_fixture.h"
 #include "game/weapons/ik_control.h"
 #include "game/weapons/weapon_control.h"
@@ -78,6 +79,27 @@ TEST_F(Guns, AimingHoldsEveryGunInBothHandsAtItsAimPose) {
     EXPECT_GT(dot(weapons.CurrentGun->object().forward(), body.forward()), 0.9f) << "pointing ahead";
     world().destroy_now(body);
   }
+}
+
+TEST_F(Guns, AShotAtACharacterStrikesAHitBoxInsideItsCapsule) {
+  game::WeaponControl& shooter = armed("Pistola");
+  Object* victim = templates().instantiate("Bia", {0, 0, 6}, euler({0, 180, 0}));
+  seconds(0.5f);
+  game::GunCore& gun = *shooter.CurrentGun;
+  Object* chest = victim->find("chest");
+  gun.bulletspawn->set_position(shooter.object().position() + Vec3(0, chest->position().y, 0.5f));
+  gun.bulletspawn->set_rotation(look_rotation(chest->position() - gun.bulletspawn->position()));
+  shooter.firing(gun, 1);
+  EXPECT_FLOAT_EQ(victim->get<game::HealthCore>()->health, game::HealthCore::kFullHealth - gun.Damage);
+}
+
+TEST_F(Guns, TheSlotStaysWhileTheBodyAimsOnTheMove) {
+  game::WeaponControl& weapons = armed("Pistola");
+  weapons.object().get<game::Controller>()->aimButtonPressed = true;
+  seconds(1);
+  ASSERT_TRUE(weapons.anim->get_current_state_info(0).is_name("AimLocomot"));
+  weapons.SwitchWeapon(1);
+  EXPECT_EQ(weapons.CurrentSlot, 1);
 }
 
 }  // namespace
