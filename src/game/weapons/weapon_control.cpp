@@ -67,12 +67,18 @@ void WeaponControlCore::SwitchWeapon(int change) {
 void WeaponControlCore::T_SelectSlot(int number) {
   CurrentSlot = number >= kSlotCount ? kUnarmed : number;
   if (CurrentSlot == kUnarmed) CurrentGun = nullptr;
-  UpdateSlot();
+  // The icon follows at the next frame step.
+  activate_slot();
 }
 
 void WeaponControlCore::UpdateSlot() {
   if (CurrentSlot >= kSlotCount || CurrentSlot < kUnarmed) CurrentSlot = kUnarmed;
   if (CurrentSlot == kUnarmed) CurrentGun = nullptr;
+  activate_slot();
+  show_icon(CurrentSlot);
+}
+
+void WeaponControlCore::activate_slot() {
   for (int k = 1; k < kSlotCount; ++k) {
     engine::Ref<engine::Object>& gun = slot(k);
     if (k == CurrentSlot) {
@@ -84,7 +90,6 @@ void WeaponControlCore::UpdateSlot() {
   }
   // An empty slot walks on, one slot a frame, to a filled one or to unarmed.
   if (CurrentSlot != kUnarmed && !CurrentGun) CurrentSlot = CurrentSlot + 1 >= kSlotCount ? kUnarmed : CurrentSlot + 1;
-  show_icon(CurrentSlot);
 }
 
 // ---- the frame step ----

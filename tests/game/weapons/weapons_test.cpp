@@ -44,14 +44,15 @@ TEST_F(Slots, AnEmptySlotWalksOnOneSlotAFrameToTheNextGunOrUnarmed) {
   Object& launcher = put(6);
   frames(1);
   weapons->T_SelectSlot(3);
-  std::vector<int> walk{weapons->CurrentSlot};
-  std::vector<int> icons{icon_shown()};
+  EXPECT_EQ(weapons->CurrentSlot, 4) << "the selection moves on at once";
+  EXPECT_EQ(icon_shown(), 0) << "and its icon at the frame step";
+  std::vector<int> walk, icons;
   for (int i = 0; i < 3; ++i) {
     frames(1);
     walk.push_back(weapons->CurrentSlot);
     icons.push_back(icon_shown());
   }
-  EXPECT_EQ(walk, (std::vector<int>{4, 5, 6, 6}));
+  EXPECT_EQ(walk, (std::vector<int>{5, 6, 6}));
   EXPECT_EQ(icons, walk) << "each slot's icon on the way";
   EXPECT_EQ(weapons->CurrentGun.get(), launcher.get<game::GunCore>());
   EXPECT_TRUE(launcher.active());
