@@ -125,7 +125,7 @@ void WeaponControlCore::WeaponIKSetup() {
   }
   FireDetect(kFireLayerAiming);
   if (!CurrentGun) return;
-  if (!(CTRL_s && CTRL_s->Aim)) SprintStyleToward(pistol_class(CurrentSlot) ? 0.0f : 1.0f);
+  if (!(CTRL_s && CTRL_s->Aim)) SprintStyleToward(aim_pose(CurrentSlot) == AimPose::pistol ? 0.0f : 1.0f);
   PlaceGunInHand();
 }
 
@@ -166,7 +166,7 @@ void WeaponControlCore::AimTargets() {
   if (!IK_CTRL || !CurrentGun) return;
   IKControl& ik = *IK_CTRL;
   ik.lookObj = LookObject;
-  ik.rightHandObj = pistol_class(CurrentSlot) ? PistolAimPos : RifleAimPos;
+  ik.rightHandObj = aim_pose(CurrentSlot) == AimPose::pistol ? PistolAimPos : RifleAimPos;
   ik.ikActive = !(anim && anim->get_current_state_info(kFireLayerAiming).is_name("Reload"));
   if (in_vehicle()) {
     SeatHands* seat = seat_hands();
