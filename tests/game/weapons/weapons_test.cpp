@@ -183,15 +183,34 @@ TEST_F(WeaponsTest, APlayersSprayIsCentredAndMaxSprayWide) {
   EXPECT_GT(high, 1.5f);
 }
 
+TEST_F(WeaponsTest, AHeldGunIsNeitherSolidNorReachableAndALyingOneIsBoth) {
+  game::WeaponInfo& gun = make_gun(1);
+  Object& o = gun.object();
+  gun.GunCollider = &o.add<BoxCollider>();
+  auto& body = o.add<Rigidbody>();
+  Object& reach = world().create("GunTrigger", &o);
+  gun.GunTrigger = &reach;
+  gun.MagazineOBJ = &world().create("Carregador", &o);
+  gun.GunUser = &world().create("holder");
+  frames(1);
+  EXPECT_FALSE(gun.GunCollider->enabled());
+  EXPECT_FALSE(reach.active_self());
+  EXPECT_TRUE(body.is_kinematic);
+  gun.AmmoLeft = 0;
+  gun.GunUser = nullptr;
+  frames(1);
+  EXPECT_TRUE(gun.GunCollider->enabled());
+  EXPECT_TRUE(reach.active_self());
+  EXPECT_FALSE(body.is_kinematic);
+  EXPECT_FALSE(gun.MagazineOBJ->active_self()) << "an empty magazine does not show";
+}
+
 TEST_F(WeaponsTest, ALyingTemporaryGunGoesWhenFartherThanFiftyMetresFromTheCamera) {
   Object& eye = world().create("Main Camera");
   eye.set_tag("MainCamera");
   game::WeaponInfo& near = make_gun(1, {0, 0, 50});
   game::WeaponInfo& far = make_gun(1, {0, 0, 50.1f});
-  for (game::WeaponInfo* g : {&near, &far}) {
-    g->TempGun = true;
-    g->object().get<Rigidbody>();
-  }
+  near.TempGun = far.TempGun = true;
   Ref<Object> kept(&near.object()), gone(&far.object());
   frames(2);
   EXPECT_TRUE(kept);
