@@ -16,6 +16,7 @@
 #include "engine/input/input.h"
 #include "engine/render/render_module.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/scene/templates.h"
 #include "engine/scene/world.h"
 #include "engine/storage/settings.h"
 #include "game/character/action_car.h"
@@ -26,6 +27,8 @@
 #include "game/shell/global_objects.h"
 #include "game/vehicle/door_interaction.h"
 #include "game/vehicle/veiculo_utils.h"
+#include "game/weapons/weapon_control.h"
+#include "game/weapons/weapon_info.h"
 #include "orla-drive/json_path.h"
 #include "orla-drive/ui_probe.h"
 
@@ -78,10 +81,15 @@ nlohmann::json player_state() {
     out["falling"] = controller->Falling;
     out["parkour_move"] = controller->ParkourID;
     out["jump"] = controller->Parkour;
+    out["aim"] = controller->Aim;
   }
   if (auto* needs = player->get<game::Status>()) {
     out["hungry"] = needs->hungry;
     out["thirst"] = needs->thirst;
+  }
+  if (auto* weapons = player->get<game::WeaponControlCore>()) {
+    out["slot"] = weapons->CurrentSlot;
+    if (weapons->CurrentGun) out["rounds"] = weapons->CurrentGun->AmmoLeft;
   }
   return out;
 }
@@ -260,6 +268,7 @@ bool Driver::execute(const std::vector<std::string>& w, std::string& error) {
   if (cmd == "click") return need(2, "click TARGET") && cmd_click(w[1], error);
   if (cmd == "goto") return need(2, "goto TARGET") && cmd_goto(w[1], error);
   if (cmd == "need") return need(3, "need hungry|thirst VALUE") && cmd_need(w[1], w[2], error);
+  if (cmd == "give") return need(2, "give GUN") && cmd_give(w[1], error);
   if (cmd == "monkey") {
     float s = 0;
     if (!need(2, "monkey SECONDS") || !to_float(w[1], s)) {
@@ -442,6 +451,28 @@ bool Driver::cmd_need(const std::string& which, const std::string& value, std::s
     error = "the needs are hungry and thirst, not \"" + which + "\"";
   }
   return false;
+}
+
+bool Driver::cmd_give(const std::string& gun, std::string& error) {
+  engine::Object* player = engine::world().find_with_tag("Player");
+  auto* weapons = player ? player->get<game::WeaponControlCore>() : nullptr;
+  if (!weapons) {
+    error = "there is no armed player in this scene";
+    return false;
+  }
+  engine::Object* made = engine::templates().instantiate(gun, player->position());
+  auto* info = made ? made->get<game::GunCore>() : nullptr;
+  if (!info || !game::gun_slot(info->SlotID)) {
+    if (made) engine::world().destroy(*made);
+    error = "no gun template \"" + gun + "\"";
+    return false;
+  }
+  // As a pickup does: into its slot, under the player, not yet in hand.
+  if (engine::Ref<engine::Object>& slot = weapons->slot(info->SlotID)) engine::world().destroy(*slot);
+  weapons->slot(info->SlotID) = made;
+  made->set_parent(player);
+  frames(1);
+  return true;
 }
 
 bool Driver::cmd_shot(const std::string& file, std::string& error) { return engine::capture_screenshot(file, &error); }

@@ -5,6 +5,7 @@
 #include "content/screens/pause_panel.h"
 #include "content/screens/stand_window.h"
 #include "content/templates/characters.h"
+#include "content/templates/guns.h"
 #include "content/templates/input_handler.h"
 #include "content/templates/vehicles.h"
 #include "engine/input/input_action_asset.h"
@@ -150,7 +151,7 @@ void connect_actions(engine::input::InputActionAsset& actions, game::UIManager& 
 
 /// The right mouse button stands for the aim button under the keyboard scheme.
 void connect_mouse_aim(game::UIManager& ui) {
-  if (auto* mouse_aim = engine::world().find_first<game::MouseAimButton>())
+  if (auto* mouse_aim = engine::world().find_first<game::MouseAimButton>(true))
     mouse_aim->OnAim.add([bridge = engine::Ref<game::UIManager>(&ui)](bool aim) {
       if (bridge) bridge->Mirar(aim);
     });
@@ -168,10 +169,23 @@ void ensure_vehicle_templates() {
   if (!engine::templates().has(templates::vehicle_specs().front().name)) templates::register_vehicle_templates();
 }
 
+void ensure_gun_templates() {
+  if (!engine::templates().has(templates::kExplosionEffect)) templates::register_gun_templates();
+}
+
+/// The menu's cancel also closes the weapon wheel, whose map is the menu's.
+void connect_wheel_close(engine::input::InputActionAsset& actions, game::GlobalObjects& hub) {
+  if (engine::input::InputAction* cancel = actions.find_action("UI/Cancel"))
+    cancel->started.add([hub_ref = engine::Ref<game::GlobalObjects>(&hub)](const engine::input::InputActionContext&) {
+      if (hub_ref && hub_ref->openWeaponWheel) hub_ref->T_OpenWheel();
+    });
+}
+
 }  // namespace
 
 GameplayCore build_gameplay_core(engine::Vec3 start, float yaw_degrees) {
   ensure_character_templates();
+  ensure_gun_templates();
   GameplayCore core;
   engine::BuildScope build;
   engine::Object& hub = engine::world().create("GlobalManager");
@@ -185,11 +199,13 @@ GameplayCore build_gameplay_core(engine::Vec3 start, float yaw_degrees) {
   auto* bridge = core.hud->get<game::UIManager>();
   connect_actions(*core.input->localPlayerInput->actions(), *bridge, *core.hub, pause);
   connect_mouse_aim(*bridge);
+  connect_wheel_close(*core.input->localPlayerInput->actions(), *core.hub);
   engine::world().create("Cursor").add<game::CursorCapture>();
   core.camera = &add_player_camera(start, yaw_degrees);
   core.spawner = &add_spawner(start, yaw_degrees);
   ensure_vehicle_templates();
   templates::add_skidmarks();
+  templates::lay_guns_beside(start, yaw_degrees);
   return core;
 }
 

@@ -7,9 +7,19 @@
 
 namespace game {
 
+namespace {
+
+/// A collider on one of the player's own parts (a hit box, a limb), which stands for no one.
+bool part_of_player(const engine::Object& who, const engine::Object* player) {
+  return player && &who != player && who.is_child_of(*player);
+}
+
+}  // namespace
+
 void LadderVolume::on_trigger_enter(engine::Collider& other) {
   if (JogadorAqui) return;
   engine::Object& who = other.object();
+  if (part_of_player(who, player())) return;
   auto* controller = &who == player() ? who.get<OnFootControl>() : nullptr;
   if (controller && controller->Ladder) {
     controller->Ladder = false;

@@ -11,6 +11,7 @@
 #include "game/vehicle/bike_control.h"
 #include "game/vehicle/biker_anim.h"
 #include "game/vehicle/vehicle_control.h"
+#include "game/weapons/weapon_control.h"
 
 namespace game {
 
@@ -30,7 +31,8 @@ void UIManager::bind(engine::Object* character) {
   if (!character) return;
   player = character->get<Controller>();
   bikerScript = character->get<BikerAnim>();
-  // The phone and the weapons join the character with their own classes.
+  weapons = character->get<WeaponControl>();
+  // The phone joins the character with its own class.
 }
 
 void UIManager::PlayerCanvasGroup(bool enable) {
@@ -61,6 +63,9 @@ void UIManager::Fire(const engine::input::InputActionContext& context) {
   if (context.canceled()) player->T_MeleeAttack(false);
 }
 void UIManager::Bater(bool) {}
+void UIManager::SelecionarWeapon(int index) {
+  if (weapons) weapons->CurrentSlot = index;
+}
 
 engine::Routine UIManager::InteractPulse() {
   interactTrigger = true;

@@ -76,6 +76,8 @@ class UIManager final : public engine::Component {
   void Mirar(bool aim);
   void Fire(const engine::input::InputActionContext& context);
   void Bater(bool fire);
+  /// The weapon wheel's slot buttons: the slot to hold (0 unarmed, 1..6).
+  void SelecionarWeapon(int index);
 
   // Driving buttons: they belong to the car and motorbike controls, shown only while that kind is driven.
   void m_Steer(float value);
