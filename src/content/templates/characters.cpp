@@ -1,6 +1,7 @@
 #include "content/templates/characters.h"
 
 #include "content/templates/character.h"
+#include "content/templates/street_actions.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -143,6 +144,7 @@ void build_player_character(engine::Object& root, const art::HumanoidLook& look)
   root.add<game::Status>();
   root.add<game::LugaresRespawn>();
   root.get<game::Controller>()->links = std::make_shared<game::AvatarCompanions>(root);
+  add_street_actions(root, look.height);
 }
 
 void register_character_templates() {

@@ -5,6 +5,7 @@
 
 #include "engine/input/legacy_input.h"
 #include "engine/storage/settings.h"
+#include "game/character/action_phone.h"
 #include "game/character/controller.h"
 #include "game/character/health.h"
 #include "game/character/status.h"
@@ -24,11 +25,12 @@ bool shown(const engine::Ref<engine::Object>& o) { return o && o->active(); }
 
 int saturate(long long value) { return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)); }
 
-/// The on-foot controller seen as the hub's link. The seat, the weapons and the phone are not known to it: the
-/// character is on foot, unarmed and without a phone until they are.
+/// The on-foot controller seen as the hub's link, with the phone beside it. The seat and the weapons are not known
+/// to it: the character is on foot and unarmed until they are.
 class ControllerLink final : public CharacterLink {
  public:
-  explicit ControllerLink(Controller& controller) : controller_(&controller) {}
+  explicit ControllerLink(Controller& controller)
+      : controller_(&controller), phone_(controller.get<Action_Phone>()) {}
   bool alive() const { return static_cast<bool>(controller_); }
 
   Motion motion() const override {
@@ -49,14 +51,19 @@ class ControllerLink final : public CharacterLink {
   int CurrentSlot() const override { return 0; }
   void set_CurrentSlot(int) override {}
   std::optional<Gun> gun(int) const override { return std::nullopt; }
-  bool AllowPhone() const override { return false; }
-  bool isPhoneOn() const override { return false; }
-  void set_isPhoneOn(bool) override {}
-  void TakePicture() override {}
+  bool AllowPhone() const override { return phone_ && phone_->AllowPhone; }
+  bool isPhoneOn() const override { return phone_ && phone_->isPhoneOn; }
+  void set_isPhoneOn(bool on) override {
+    if (phone_) phone_->isPhoneOn = on;
+  }
+  void TakePicture() override {
+    if (phone_) phone_->TakingPicture = true;
+  }
   void GetOut() override {}
 
  private:
   engine::Ref<Controller> controller_;
+  engine::Ref<Action_Phone> phone_;
 };
 
 /// The scene input manager seen as the hub's input maps.

@@ -4,6 +4,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "game/character/action_phone.h"
 #include "game/character/controller.h"
 #include "game/input/scene_input_manager.h"
 #include "game/shell/global_objects.h"
@@ -25,7 +26,8 @@ void UIManager::Setup(Controller& character) { bind(&character.object()); }
 void UIManager::bind(engine::Object* character) {
   if (!character) return;
   player = character->get<Controller>();
-  // The rider animation, the phone and the weapons join the character with their own classes.
+  celular = character->get<Action_Phone>();
+  // The rider animation and the weapons join the character with their own classes.
 }
 
 void UIManager::PlayerCanvasGroup(bool enable) {
@@ -56,6 +58,13 @@ void UIManager::Fire(const engine::input::InputActionContext& context) {
   if (context.canceled()) player->T_MeleeAttack(false);
 }
 void UIManager::Bater(bool) {}
+
+void UIManager::MudarCamCelular() {
+  if (celular) celular->m_PhoneCamSwitch();
+}
+void UIManager::VoltarCelular() {
+  if (celular) celular->m_PhoneBack();
+}
 
 engine::Routine UIManager::InteractPulse() {
   interactTrigger = true;

@@ -77,6 +77,10 @@ class UIManager final : public engine::Component {
   void Fire(const engine::input::InputActionContext& context);
   void Bater(bool fire);
 
+  // The phone.
+  void MudarCamCelular();
+  void VoltarCelular();
+
   // Interact.
   void m_InteractDown();
   void InteractDown(const engine::input::InputActionContext& context);
