@@ -1,0 +1,34 @@
+#pragma once
+// Explosions: what a launcher's shot spawns where it lands, and the push of the particles it throws.
+
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/component.h"
+
+namespace game {
+
+/// On an explosion with a trigger volume: pushes what enters, hurts live hit boxes, calls the police on a police
+/// car, and pushes every body around.
+class ExplosionDeath final : public engine::Component {
+ public:
+  static constexpr float kHitBoxDamage = 100;
+  static constexpr float kEntryUpwards = 3;  ///< Metres of lift of the push of what enters.
+
+  float radius = 5;           ///< Metres.
+  float power = 10000000;     ///< Force of the push.
+  float upwardsModifier = 1;  ///< Metres of lift of the push around.
+  engine::ForceMode forcemode = engine::ForceMode::Force;
+
+ private:
+  void on_trigger_enter(engine::Collider& other) override;
+};
+
+/// On a particle system whose particles collide: pushes the body a particle strikes away from the emitter.
+class Launcher final : public engine::Component {
+ public:
+  static constexpr float kPush = 5;
+
+  /// A particle struck this object.
+  void OnParticleCollision(engine::Object& other);
+};
+
+}  // namespace game
