@@ -140,6 +140,11 @@ MapPlan cidade_plan() {
   at(PlaceKind::ParkedVehicle, 20, -100, 0);
   at(PlaceKind::Ramp, 200, -170, 270);
   at(PlaceKind::FootballPitch, -120, 215, 0);
+  at(PlaceKind::GunShop, -62, -172, 180);
+  at(PlaceKind::Room, 14, -175, 180);
+  at(PlaceKind::Toilet, -58, -214, 0);
+  for (Vec2 cash : {Vec2{-33, -203}, Vec2{4, -206}, Vec2{-84, -203}, Vec2{62, -205}, Vec2{-140, -206}})
+    at(PlaceKind::Cash, cash.x, cash.y);
   return plan;
 }
 
@@ -193,6 +198,10 @@ MapPlan vila_plan() {
   at(PlaceKind::Climb, 40, -20, 90);
   at(PlaceKind::Ladder, -40, 20, 180);
   at(PlaceKind::ParkedVehicle, 60, 5, 90);
+  at(PlaceKind::GunShop, -42, -42, 90);
+  at(PlaceKind::Room, 42, -42, 270);
+  at(PlaceKind::Toilet, -9, -46, 90);
+  for (Vec2 cash : {Vec2{-70, 2}, Vec2{-30, -10}, Vec2{10, -20}, Vec2{4, 60}}) at(PlaceKind::Cash, cash.x, cash.y);
   return plan;
 }
 

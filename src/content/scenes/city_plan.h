@@ -33,6 +33,10 @@ enum class PlaceKind {
   ParkedVehicle,
   Ramp,
   FootballPitch,
+  GunShop,
+  Room,    ///< A small room with a bed and a television.
+  Toilet,  ///< A public toilet booth.
+  Cash,    ///< Notes dropped in the street.
 };
 
 struct Place {

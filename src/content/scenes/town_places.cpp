@@ -402,6 +402,9 @@ void build_places(const MapPlan& plan, engine::Object& root) {
       case PlaceKind::Jump: roof_gap(plan, p, parent); break;
       case PlaceKind::Ladder: ladder(plan, p, parent); break;
       case PlaceKind::FootballPitch: pitch(plan, p, parent); break;
+      case PlaceKind::Room:
+      case PlaceKind::Toilet:
+      case PlaceKind::Cash: build_spot(p, parent); break;
       default: break;
     }
 }

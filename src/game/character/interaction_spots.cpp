@@ -18,6 +18,11 @@ bool pulse() { return UIManager::instance && UIManager::instance->interactTrigge
 
 bool is_hub_player(const GlobalObjects* hub, const engine::Object& o) { return hub && hub->player.get() == &o; }
 
+/// The hub as the spot found it when it started, or the scene's hub if that one started later than the spot.
+void refresh(engine::Ref<GlobalObjects>& hub) {
+  if (!hub) hub = GlobalObjects::instance;
+}
+
 void show_button(bool on) {
   if (UIManager::instance && UIManager::instance->btnInteracao) UIManager::instance->btnInteracao->set_active(on);
 }
@@ -46,7 +51,8 @@ void ColisaoInteracao::on_trigger_exit(engine::Collider& other) {
 void PoseSpotCore::on_start() { GameMan = GlobalObjects::instance; }
 
 void PoseSpotCore::on_trigger_stay(engine::Collider& other) {
-  if (sitTaken || !tagged_player(other) || !pulse()) return;
+  refresh(GameMan);
+  if (sitTaken || stood_up_ || !tagged_player(other) || !pulse()) return;
   SitPlayer = &other.object();
   if (!canSit) return;
   if (GameMan && GameMan->player)
@@ -55,6 +61,7 @@ void PoseSpotCore::on_trigger_stay(engine::Collider& other) {
 }
 
 void PoseSpotCore::on_frame() {
+  if (!pulse()) stood_up_ = false;
   if (SitPlayer) {
     if (GameMan && GameMan->player) match_step(*GameMan->player);
     show_button(true);
@@ -86,6 +93,7 @@ void PoseSpotCore::stand_up(UIManager& ui) {
   if (ui.btnInteracao) ui.btnInteracao->set_active(false);
   sitTaken = false;
   ui.interactTrigger = false;  // the press is used up
+  stood_up_ = true;
   canSit = true;
 }
 
@@ -108,6 +116,7 @@ void SleepTrigger::set_flag(Controller& controller, bool on) const { controller.
 void PissTrigger::on_start() { GameMan = GlobalObjects::instance; }
 
 void PissTrigger::on_trigger_stay(engine::Collider& other) {
+  refresh(GameMan);
   if (SitPlayer || !is_hub_player(GameMan.get(), other.object()) || !pulse()) return;
   auto* controller = other.object().get<Controller>();
   if (!controller || controller->Pissing) return;
@@ -137,6 +146,7 @@ void TVTrigger::on_physics_step() {
 }
 
 void TVTrigger::on_trigger_stay(engine::Collider& other) {
+  if (!GameMan) GameMan = engine::world().find_first<GlobalObjects>();
   // One switch for each press: the pulse lasts many physics steps, and each would otherwise queue its own.
   if (press_used_ || !is_hub_player(GameMan.get(), other.object()) || !pulse()) return;
   press_used_ = true;

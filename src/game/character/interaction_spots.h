@@ -63,6 +63,10 @@ class PoseSpotCore : public engine::Component {
  private:
   void match_step(engine::Object& player);
   void stand_up(UIManager& ui);
+
+  /// The body stood up during the interact pulse that is still on: the press's release, which pulses again,
+  /// must not sit it back down.
+  bool stood_up_ = false;
 };
 
 /// A seat to sit on: a bench, a sofa.
