@@ -97,7 +97,7 @@ void toilet(const Place& p, engine::Object& parent) {
 
 void cash(const Place& p, engine::Object& parent) {
   static const art::Model notes = art::cash_notes();
-  engine::Object& o = engine::world().create("Dinheiro", &parent);
+  engine::Object& o = engine::world().create("Grana", &parent);
   o.set_position(p.position + Vec3(0, 0.22f, 0));
   o.set_euler({0, float(int(p.position.x * 37) % 360), 0});
   art::spawn(notes, "Notas", &o, art::place({0, 0, 0}, {0, 0, 0}, Vec3(2.2f)));
