@@ -4,6 +4,7 @@
 #include "content/screens/loading_screen.h"
 #include "content/screens/pause_panel.h"
 #include "content/templates/characters.h"
+#include "content/templates/guns.h"
 #include "content/templates/input_handler.h"
 #include "engine/input/input_action_asset.h"
 #include "engine/input/player_input.h"
@@ -146,10 +147,23 @@ void ensure_character_templates() {
     }
 }
 
+void ensure_gun_templates() {
+  if (!engine::templates().has(templates::kExplosionEffect)) templates::register_gun_templates();
+}
+
+/// The menu's cancel also closes the weapon wheel, whose map is the menu's.
+void connect_wheel_close(engine::input::InputActionAsset& actions, game::GlobalObjects& hub) {
+  if (engine::input::InputAction* cancel = actions.find_action("UI/Cancel"))
+    cancel->started.add([hub_ref = engine::Ref<game::GlobalObjects>(&hub)](const engine::input::InputActionContext&) {
+      if (hub_ref && hub_ref->openWeaponWheel) hub_ref->T_OpenWheel();
+    });
+}
+
 }  // namespace
 
 GameplayCore build_gameplay_core(engine::Vec3 start, float yaw_degrees) {
   ensure_character_templates();
+  ensure_gun_templates();
   GameplayCore core;
   engine::BuildScope build;
   engine::Object& hub = engine::world().create("GlobalManager");
@@ -162,6 +176,7 @@ GameplayCore build_gameplay_core(engine::Vec3 start, float yaw_degrees) {
   auto* bridge = core.hud->get<game::UIManager>();
   connect_actions(*core.input->localPlayerInput->actions(), *bridge, *core.hub, pause);
   connect_mouse_aim(*bridge);
+  connect_wheel_close(*core.input->localPlayerInput->actions(), *core.hub);
   engine::world().create("Cursor").add<game::CursorCapture>();
   core.camera = &add_player_camera(start, yaw_degrees);
   core.spawner = &add_spawner(start, yaw_degrees);

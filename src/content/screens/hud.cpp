@@ -3,6 +3,7 @@
 #include "content/screens/icon_sprite.h"
 #include "content/screens/kit.h"
 #include "content/screens/phone.h"
+#include "content/screens/weapon_hud.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/canvas.h"
 #include "game/character/health.h"
@@ -224,6 +225,7 @@ engine::Object& build_hud(game::GlobalObjects& hub, game::HealthCore* health) {
   bridge.globalObjects = &hub;
   build_player_ui(kit, bridge);
   build_phone(hub, bridge);
+  build_weapon_hud(kit.canvas(), hub, bridge);
   if (health) {
     health->DeathScreenUI = hub.DeathScreenUI;
     health->GameManager = &hub;

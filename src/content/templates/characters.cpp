@@ -2,6 +2,7 @@
 
 #include "content/templates/character.h"
 #include "content/templates/street_actions.h"
+#include "content/templates/guns.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -143,6 +144,7 @@ void build_player_character(engine::Object& root, const art::HumanoidLook& look)
   health.canRespawn = true;
   root.add<game::Status>();
   root.add<game::LugaresRespawn>();
+  add_player_weapons(root, look.height);
   root.get<game::Controller>()->links = std::make_shared<game::AvatarCompanions>(root);
   add_street_actions(root, look.height);
 }

@@ -55,10 +55,11 @@ void add_phone(engine::Object& root, float height) {
   auto& phone = root.add<game::Action_Phone>();
   phone.PhoneHoldPos = &pose_under(*chest, "PhoneHoldPos", Vec3(0.06f, -0.13f, 0.3f) * s, {50, 0, 0});
   phone.PhoneCameraPos = &pose_under(*chest, "PhoneCameraPos", Vec3(0, 0.2f, 0.38f) * s);
-  phone.PhoneIKTarget = phone.PhoneHoldPos;
   static const art::Model model = phone_model();
   engine::Object& body = art::spawn(model, "Celular", chest);
   phone.PhoneObject = &body;
+  // The right hand grips the phone's lower end, wherever the phone is held; the eyes follow it too.
+  phone.PhoneIKTarget = &pose_under(body, "Empunhadura", {0.012f, -0.06f, 0.02f});
   // The lenses: the back one looks out of the phone's back (+z), the selfie one out of the screen at the face.
   phone.BackCamPos = &pose_under(body, "BackCamPos", {0.022f, 0.058f, 0.01f});
   phone.SelfiCamPos = &pose_under(body, "SelfiCamPos", {0, 0.062f, -0.01f}, {0, 180, 0});

@@ -127,6 +127,7 @@ void ParticleSystem::move(Particle& p, float dt) {
       p.velocity = vt * (1.0f - collision_damping) - vn * bounce;
       next = hit + normal * 0.01f;
       p.age += (p.lifetime - p.age) * clamp01(lifetime_loss);
+      if (on_collision) on_collision(local ? object().transform_point(hit) : hit);
     }
   }
   p.position = next;

@@ -76,6 +76,8 @@ class ParticleSystem final : public Component {
   float collision_damping = 0.2f;  ///< Share of speed lost along the surface.
   float lifetime_loss = 0.2f;      ///< Share of the remaining life lost on each hit.
   MaterialPtr material;            ///< Particles kind by default.
+  /// Called with the world point where a particle struck something.
+  std::function<void(const Vec3& point)> on_collision;
 
   ParticleSystem();
   void play();

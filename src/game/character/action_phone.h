@@ -6,6 +6,7 @@
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 #include "game/character/avatar_links.h"
+#include "game/weapons/combat_links.h"
 
 namespace engine {
 class Object;
@@ -19,7 +20,7 @@ class OnFootControl;
 /// What the single-player phone and its networked twin share: the flags, the back button and the per-frame step
 /// that shows the phone, its screen and its camera. Each final class says where the hub is and how the phone
 /// reaches the hand.
-class ActionPhoneCore : public engine::Component {
+class ActionPhoneCore : public engine::Component, public PhoneHands {
  public:
   static constexpr float kShowPhoneSeconds = 0.5f;
 
@@ -33,6 +34,10 @@ class ActionPhoneCore : public engine::Component {
   engine::Ref<engine::Object> PhoneCameraPos;  ///< Hand pose for photographing.
   engine::Ref<engine::Object> SelfiCamPos, BackCamPos;
   engine::Ref<engine::Object> PhoneIKTarget;  ///< Where the weapons' inverse kinematics put the hand and the look.
+
+  // What the weapons' hand targets read: the hand holds the phone while it is open.
+  bool phone_on() const override { return isPhoneOn; }
+  engine::Object* phone_hand_target() const override { return PhoneIKTarget.get(); }
 
   void m_PhoneCamSwitch() { Selfie = !Selfie; }
   /// Closes the phone from its home page; from any other page goes back to the home page.

@@ -5,6 +5,7 @@
 #include "engine/input/virtual_controls.h"
 #include "engine/scene/object.h"
 #include "game/character/health.h"
+#include "game/weapons/weapon_control.h"
 
 namespace game {
 
@@ -19,8 +20,15 @@ engine::Vec2 MovementInput::read() const {
   return value;
 }
 
-AvatarCompanions::AvatarCompanions(engine::Object& avatar) : health_(avatar.get<HealthCore>()) {}
+AvatarCompanions::AvatarCompanions(engine::Object& avatar)
+    : health_(avatar.get<HealthCore>()), weapons_(avatar.get<WeaponControlCore>()) {}
 
 bool AvatarCompanions::alive() const { return !health_ || health_->alive; }
+
+int AvatarCompanions::current_slot() const { return weapons_ ? weapons_->CurrentSlot : 0; }
+
+void AvatarCompanions::put_weapon_away() {
+  if (weapons_) weapons_->put_away();
+}
 
 }  // namespace game

@@ -16,6 +16,7 @@ class Object;
 namespace game {
 
 class HealthCore;
+class WeaponControlCore;
 
 /// The view mode of the on-foot camera.
 enum class CameraMode { TPS = 0, FPS = 1 };
@@ -53,15 +54,18 @@ class AvatarLinks {
   virtual float seat_side() const { return 0; }
 };
 
-/// The links of a character in play: alive as long as its health says so. The weapon, phone and seat companions
-/// extend it as they join the avatar.
+/// The links of a character in play: alive as long as its health says so, armed with the slot its weapons hold.
+/// The phone and seat companions extend it as they join the avatar.
 class AvatarCompanions : public AvatarLinks {
  public:
   explicit AvatarCompanions(engine::Object& avatar);
   bool alive() const override;
+  int current_slot() const override;
+  void put_weapon_away() override;
 
  private:
   engine::Ref<HealthCore> health_;
+  engine::Ref<WeaponControlCore> weapons_;
 };
 
 }  // namespace game

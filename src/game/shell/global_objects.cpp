@@ -12,6 +12,8 @@
 #include "game/input/input_handler.h"
 #include "game/input/scene_input_manager.h"
 #include "game/shell/saved_keys.h"
+#include "game/weapons/weapon_control.h"
+#include "game/weapons/weapon_info.h"
 
 namespace game {
 
@@ -25,8 +27,8 @@ bool shown(const engine::Ref<engine::Object>& o) { return o && o->active(); }
 
 int saturate(long long value) { return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)); }
 
-/// The on-foot controller seen as the hub's link, with the phone beside it. The seat and the weapons are not known
-/// to it: the character is on foot and unarmed until they are.
+/// The on-foot controller seen as the hub's link, with the weapons and the phone beside it. The seat is not known
+/// to it: the character is on foot until it is.
 class ControllerLink final : public CharacterLink {
  public:
   explicit ControllerLink(Controller& controller)
@@ -48,9 +50,19 @@ class ControllerLink final : public CharacterLink {
     controller_->GetInput = !blocked;
     if (blocked) controller_->Speed = controller_->Dir = 0;
   }
-  int CurrentSlot() const override { return 0; }
-  void set_CurrentSlot(int) override {}
-  std::optional<Gun> gun(int) const override { return std::nullopt; }
+  int CurrentSlot() const override {
+    WeaponControlCore* w = weapons();
+    return w ? w->CurrentSlot : 0;
+  }
+  void set_CurrentSlot(int slot) override {
+    if (WeaponControlCore* w = weapons()) w->CurrentSlot = slot;
+  }
+  std::optional<Gun> gun(int slot) const override {
+    WeaponControlCore* w = weapons();
+    GunCore* g = w ? w->gun_in(slot) : nullptr;
+    if (!g) return std::nullopt;
+    return Gun{g->AmmoLeft, g->Totalammo, g->megazine, g->Icon, g->hasScope, g->aimOnHitmark};
+  }
   bool AllowPhone() const override { return phone_ && phone_->AllowPhone; }
   bool isPhoneOn() const override { return phone_ && phone_->isPhoneOn; }
   void set_isPhoneOn(bool on) override {
@@ -62,6 +74,8 @@ class ControllerLink final : public CharacterLink {
   void GetOut() override {}
 
  private:
+  WeaponControlCore* weapons() const { return controller_->get<WeaponControlCore>(); }
+
   engine::Ref<Controller> controller_;
   engine::Ref<Action_Phone> phone_;
 };

@@ -82,6 +82,8 @@ class WantedLevelLink {
   virtual int notorietyLevel() const = 0;
   virtual void EscolherNivel(int level) = 0;
   virtual void PLayerMorreu() = 0;
+  /// The wanted level 0..5 (armed pedestrians aim better as it rises); 0 for a manager that keeps none.
+  virtual int WantedLevel() const { return 0; }
 };
 
 /// The weapon wheel's widgets.

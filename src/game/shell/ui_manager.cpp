@@ -8,6 +8,7 @@
 #include "game/character/controller.h"
 #include "game/input/scene_input_manager.h"
 #include "game/shell/global_objects.h"
+#include "game/weapons/weapon_control.h"
 
 namespace game {
 
@@ -27,7 +28,8 @@ void UIManager::bind(engine::Object* character) {
   if (!character) return;
   player = character->get<Controller>();
   celular = character->get<Action_Phone>();
-  // The rider animation and the weapons join the character with their own classes.
+  weapons = character->get<WeaponControl>();
+  // The rider animation joins the character with its own class.
 }
 
 void UIManager::PlayerCanvasGroup(bool enable) {
@@ -58,6 +60,9 @@ void UIManager::Fire(const engine::input::InputActionContext& context) {
   if (context.canceled()) player->T_MeleeAttack(false);
 }
 void UIManager::Bater(bool) {}
+void UIManager::SelecionarWeapon(int index) {
+  if (weapons) weapons->CurrentSlot = index;
+}
 
 void UIManager::MudarCamCelular() {
   if (celular) celular->m_PhoneCamSwitch();

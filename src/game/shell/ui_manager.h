@@ -76,6 +76,8 @@ class UIManager final : public engine::Component {
   void Mirar(bool aim);
   void Fire(const engine::input::InputActionContext& context);
   void Bater(bool fire);
+  /// The weapon wheel's slot buttons: the slot to hold (0 unarmed, 1..6).
+  void SelecionarWeapon(int index);
 
   // The phone.
   void MudarCamCelular();

@@ -3,28 +3,35 @@
 // grips of the occupied seat, bodies that react to shots, police cars, and bodies whose own brain aims their gun.
 // The phone, the seats and the city's people and police implement these.
 
-namespace engine {
-class Object;
-}
+#include "engine/scene/object.h"
 
 namespace game {
+
+/// The first component of the object that speaks the link T, or null.
+template <typename T>
+T* find_link(const engine::Object& o) {
+  for (auto& c : o.components())
+    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+  return nullptr;
+}
 
 /// The phone action as the weapons' hand targets see it.
 class PhoneHands {
  public:
   virtual ~PhoneHands() = default;
-  virtual bool isPhoneOn() const = 0;
-  /// Where the hand holds the phone (and the head looks), or null.
-  virtual engine::Object* PhoneIKTarget() const = 0;
+  /// The phone is in the hand (isPhoneOn).
+  virtual bool phone_on() const = 0;
+  /// Where the hand holds the phone and the head looks (PhoneIKTarget), or null.
+  virtual engine::Object* phone_hand_target() const = 0;
 };
 
 /// The vehicle entry of an avatar as the weapons see it: the grips of the vehicle whose seat it occupies.
 class SeatHands {
  public:
   virtual ~SeatHands() = default;
-  /// The occupied seat's vehicle grips, or null (no seat, or a vehicle without that grip).
-  virtual engine::Object* IKTargetLeft() const = 0;
-  virtual engine::Object* IKTargetRight() const = 0;
+  /// The occupied seat's vehicle grips (IKTargetLeft, IKTargetRight), or null: no seat, or a vehicle without one.
+  virtual engine::Object* left_grip() const = 0;
+  virtual engine::Object* right_grip() const = 0;
 };
 
 /// A body's brain that hears shots land near it: police raise the wanted level, everyone else runs.

@@ -29,6 +29,10 @@ class Launcher final : public engine::Component {
 
   /// A particle struck this object.
   void OnParticleCollision(engine::Object& other);
+
+ private:
+  static constexpr float kStruckReach = 0.05f;  ///< Metres around a particle's hit point that count as struck.
+  void on_start() override;
 };
 
 }  // namespace game

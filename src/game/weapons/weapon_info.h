@@ -31,6 +31,8 @@ class GunCore : public engine::Component {
   static constexpr float kAimStartAhead = 3;           ///< Metres ahead of the camera that the aim ray starts.
   static constexpr float kAimFallback = 100;           ///< Metres: the aim point when the aim ray meets nothing.
   static constexpr float kTargetRaise = 1;             ///< Metres above a brain's target that it aims at.
+  /// What the aim ray sees: the ordinary layers and the one the hit boxes lie on, which other casts skip.
+  static constexpr uint32_t kAimLayers = engine::kAllLayers;
 
   bool Infinita = false;  ///< Reloading uses up no magazine.
   int SlotID = 1;         ///< Slot class 1..6.

@@ -13,24 +13,21 @@ enum class AimPose { none, pistol, rifle };
 struct WeaponSlot {
   int number;         ///< 0 unarmed, 1..6.
   const char* field;  ///< The holder's field name, which is also the slot's saved key.
-  const char* label;  ///< What the weapon wheel calls the slot.
   AimPose pose;
-  bool explodes;  ///< The shot's ray spawns an explosion instead of hitting.
-  bool ejects_shells;
 };
 
 inline constexpr int kUnarmed = 0;
-inline constexpr int kSlotCount = 7;  ///< Unarmed and the six gun slots.
-inline constexpr int kLauncherSlot = 6;
+inline constexpr int kSlotCount = 7;     ///< Unarmed and the six gun slots.
+inline constexpr int kLauncherSlot = 6;  ///< Its shot spawns an explosion where the ray lands and ejects no shell.
 
 inline constexpr std::array<WeaponSlot, kSlotCount> kWeaponSlots{{
-    {0, "", "Desarmado", AimPose::none, false, false},
-    {1, "Pistol", "Pistola", AimPose::pistol, false, true},
-    {2, "Heavy", "Shotgun", AimPose::rifle, false, true},
-    {3, "SMG", "SMG", AimPose::pistol, false, true},
-    {4, "Assault", "Rifle de Assalto", AimPose::rifle, false, true},
-    {5, "Sniper", "Rifle Sniper", AimPose::rifle, false, true},
-    {6, "Launchers", "Lança-foguetes", AimPose::rifle, true, false},
+    {0, "", AimPose::none},
+    {1, "Pistol", AimPose::pistol},
+    {2, "Heavy", AimPose::rifle},
+    {3, "SMG", AimPose::pistol},
+    {4, "Assault", AimPose::rifle},
+    {5, "Sniper", AimPose::rifle},
+    {6, "Launchers", AimPose::rifle},
 }};
 
 /// Slots 1 and 3: the slot number with bit 1 set equals 3.
