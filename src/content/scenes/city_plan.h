@@ -37,6 +37,7 @@ enum class PlaceKind {
   Room,    ///< A small room with a bed and a television.
   Toilet,  ///< A public toilet booth.
   Cash,    ///< Notes dropped in the street.
+  Gun,     ///< A gun lying in the street; its name is the gun's template.
 };
 
 struct Place {

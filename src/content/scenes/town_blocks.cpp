@@ -109,7 +109,8 @@ float room_for(PlaceKind kind) {
     case PlaceKind::ParkedVehicle:
     case PlaceKind::Spawn:
     case PlaceKind::Ramp:
-    case PlaceKind::Cash: return 0;
+    case PlaceKind::Cash:
+    case PlaceKind::Gun: return 0;
     default: return 9;
   }
 }

@@ -1,15 +1,20 @@
 // The spots a player uses in the street: benches to sit on, a small room with a bed and a television, a public
-// toilet, and cash lying about.
+// toilet, the gun shop, and cash and guns lying about.
 
+#include "content/art/models.h"
 #include "content/art/render_bridge.h"
 #include "content/art/street_items.h"
 #include "content/scenes/town_parts.h"
+#include "content/screens/kit.h"
+#include "content/templates/guns.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/templates.h"
 #include "engine/scene/world.h"
 #include "game/character/action_money_pickup.h"
 #include "game/character/interaction_spots.h"
+#include "game/weapons/gun_store.h"
 
 namespace content::town {
 
@@ -110,6 +115,48 @@ void cash(const Place& p, engine::Object& parent) {
   trigger.add<game::Action_MoneyPickup>();
 }
 
+/// The shop's sign over its door: the name in the accent colour on a dark board, with a target on either side.
+void shop_sign(engine::Object& shop, float width, float height) {
+  namespace ui = engine::ui;
+  const auto& theme = screens::theme();
+  engine::Object& board = ui::make_world_canvas("Placa", {width * 100, 90}, 0.01f);
+  board.set_parent(&shop, false);
+  board.set_local_position({0, height, -4.3f});
+  board.set_local_euler({0, 180, 0});  // the canvas faces its -z; the street lies at the shop's -z
+  ui::Image& back = ui::make_image(board, engine::Color::rgb(0x15181d), "Fundo");
+  back.set_rounded(12);
+  back.object().get<ui::Rect>()->stretch();
+  ui::Text& name = ui::make_text(board, theme, "LOJA DE ARMAS", 64, ui::TextAnchor::MiddleCenter);
+  name.style.font = ui::FontStyle::Bold;
+  name.color = theme.accent;
+  name.object().get<ui::Rect>()->stretch();
+  for (float side : {0.0f, 1.0f}) {
+    ui::Icon& mark = ui::make_icon(board, theme, "gps_fixed", 64);
+    mark.color = theme.danger;
+    mark.object().get<ui::Rect>()->set_anchor({side, 0.5f}, {90, 90}, {side > 0 ? -60.0f : 60.0f, 0});
+  }
+}
+
+void gun_shop(const MapPlan& plan, const Place& p, engine::Object& parent) {
+  static const art::Model building =
+      art::apartment_block({.floors = 2, .width = 10, .depth = 8, .color = 0x5a6470, .seed = 31, .shop = true});
+  engine::Object& o = engine::world().create("Loja de Armas", &parent);
+  o.set_position(
+      {p.position.x, lowest_ground(plan, {p.position.x, p.position.z}, {5, 4}, p.heading + 180), p.position.z});
+  o.set_euler({0, p.heading + 180, 0});
+  art::spawn(building, "Predio", &o);
+  add_box_collider(o, {10, 7, 8}, {0, 3.5f, 0});
+  shop_sign(o, 6, 3.6f);
+  volume(o, "Porta", {0, 0, -5.2f}, {3.0f, 2.2f, 2.2f}, Tipo::LOJA_DE_ARMAS).add<game::ArmStoreTrigger>();
+}
+
+/// A gun lying on the ground for the first who comes by to take up.
+void loose_gun(const Place& p, engine::Object& parent) {
+  if (!engine::templates().has(templates::kExplosionEffect)) templates::register_gun_templates();
+  const float yaw = float(int(p.position.z * 53) % 360);
+  engine::templates().instantiate(p.name, p.position + Vec3(0, 0.35f, 0), engine::euler({0, yaw, 90}), &parent);
+}
+
 }  // namespace
 
 void usable_bench(engine::Object& parent, const Vec3& at, float yaw) {
@@ -119,11 +166,13 @@ void usable_bench(engine::Object& parent, const Vec3& at, float yaw) {
   seat(spot, {-0.45f, 0.46f, -0.05f});
 }
 
-void build_spot(const Place& p, engine::Object& parent) {
+void build_spot(const MapPlan& plan, const Place& p, engine::Object& parent) {
   switch (p.kind) {
+    case PlaceKind::GunShop: gun_shop(plan, p, parent); break;
     case PlaceKind::Room: room(p, parent); break;
     case PlaceKind::Toilet: toilet(p, parent); break;
     case PlaceKind::Cash: cash(p, parent); break;
+    case PlaceKind::Gun: loose_gun(p, parent); break;
     default: break;
   }
 }

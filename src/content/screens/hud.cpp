@@ -1,5 +1,6 @@
 #include "content/screens/hud.h"
 
+#include "content/screens/gun_store.h"
 #include "content/screens/icon_sprite.h"
 #include "content/screens/kit.h"
 #include "content/screens/phone.h"
@@ -225,6 +226,7 @@ engine::Object& build_hud(game::GlobalObjects& hub, game::HealthCore* health) {
   bridge.globalObjects = &hub;
   build_player_ui(kit, bridge);
   build_phone(hub, bridge);
+  build_gun_store(hub, bridge);
   build_weapon_hud(kit.canvas(), hub, bridge);
   if (health) {
     health->DeathScreenUI = hub.DeathScreenUI;

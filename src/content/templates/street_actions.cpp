@@ -7,6 +7,7 @@
 #include "content/art/render_bridge.h"
 #include "content/art/shape.h"
 #include "content/art/street_sounds.h"
+#include "content/templates/guns.h"
 #include "content/templates/key_poses.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -16,6 +17,9 @@
 #include "game/character/action_phone.h"
 #include "game/character/controller.h"
 #include "game/character/foot_step.h"
+#include "game/character/weapon_actions.h"
+#include "game/weapons/gun_store.h"
+#include "game/weapons/weapon_control.h"
 
 namespace content::templates {
 
@@ -122,6 +126,28 @@ void add_feet(engine::Object& root, float height) {
   }
 }
 
+/// Dropping the gun in hand, the aim's compass at the shoulders with its blocking probe, and the loadout that
+/// brings back the guns bought.
+void add_gun_actions(engine::Object& root, float height) {
+  auto* weapons = root.get<game::WeaponControl>();
+  if (!weapons) return;
+  root.add<game::Action_DropWeapon>();
+  engine::Object& aim = engine::world().create("Bussola", &root);
+  aim.set_local_position(Vec3(0, 1.42f, 0) * (height / kReferenceHeight));
+  auto& compass = aim.add<game::CompassDirectioninf>();
+  compass.CTRL_S = root.get<game::Controller>();
+  compass.Weap_Script = weapons;
+  compass.Phone_Script = root.get<game::Action_Phone>();
+  compass.AimBlockracker = &pose_under(aim, "AimBlockracker", {0, 0, 0.35f});
+  compass.AimTrackDistance = 0.7f;
+  auto& loadout = root.add<game::LoadArmas>();
+  for (const GunRow& gun : gun_table()) {
+    std::vector<std::string>* list[] = {nullptr,          &loadout.Pistol, &loadout.Heavy,    &loadout.SMG,
+                                        &loadout.Assault, &loadout.Sniper, &loadout.Launchers};
+    if (gun.SlotID >= 1 && gun.SlotID <= 6) list[gun.SlotID]->push_back(gun.template_name);
+  }
+}
+
 }  // namespace
 
 void add_street_actions(engine::Object& root, float height) {
@@ -135,6 +161,7 @@ void add_street_actions(engine::Object& root, float height) {
   }
   root.add<game::Action_Melee>();
   add_feet(root, height);
+  add_gun_actions(root, height);
 }
 
 }  // namespace content::templates

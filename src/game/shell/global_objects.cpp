@@ -12,6 +12,7 @@
 #include "game/input/input_handler.h"
 #include "game/input/scene_input_manager.h"
 #include "game/shell/saved_keys.h"
+#include "game/weapons/gun_store.h"
 #include "game/weapons/weapon_control.h"
 #include "game/weapons/weapon_info.h"
 
@@ -31,8 +32,7 @@ int saturate(long long value) { return static_cast<int>(std::clamp<long long>(va
 /// to it: the character is on foot until it is.
 class ControllerLink final : public CharacterLink {
  public:
-  explicit ControllerLink(Controller& controller)
-      : controller_(&controller), phone_(controller.get<Action_Phone>()) {}
+  explicit ControllerLink(Controller& controller) : controller_(&controller), phone_(controller.get<Action_Phone>()) {}
   bool alive() const { return static_cast<bool>(controller_); }
 
   Motion motion() const override {
@@ -260,6 +260,16 @@ void HubCore::GoBack() {
 void HubCore::GunStoreButton(engine::Object* SwitchTo) {
   show(GunStoreHomePage, false);
   if (SwitchTo) SwitchTo->set_active(true);
+}
+
+void HubCore::ConfirmarTroca() {
+  if (!trocaAtual) return;
+  engine::Ref<GunShopItemCore> item = trocaAtual;
+  item->Substituir();
+  if (!item) return;
+  engine::Object* page = item->object().parent();
+  if (!page) return;
+  for (GunShopItemCore* other : page->get_all_in_children<GunShopItemCore>(true)) other->CheckInformation();
 }
 
 void HubCore::T_OpenWheel() {
