@@ -4,6 +4,7 @@
 
 #include "content/screens/gun_icons.h"
 #include "content/screens/kit.h"
+#include "content/screens/select_on_show.h"
 #include "content/templates/guns.h"
 #include "engine/scene/object.h"
 #include "game/shell/global_objects.h"
@@ -55,7 +56,7 @@ Panel page(Panel& store, const char* name) {
 
 /// One gun for sale: its picture, its name (which says when it is carried), its price and the buy button, on a
 /// light card so that the name's and the price's colours read.
-void item_card(Panel& list, const templates::GunRow& gun, game::UIManager& bridge) {
+ui::Button& item_card(Panel& list, const templates::GunRow& gun, game::UIManager& bridge) {
   ui::Image& card = ui::make_image(list.object(), kCard, gun.template_name);
   card.set_rounded(theme().control_radius);
   height_of(card.object(), kCardHeight);
@@ -83,6 +84,7 @@ void item_card(Panel& list, const templates::GunRow& gun, game::UIManager& bridg
   buy.on_click.add([ref = engine::Ref<game::ARMsProductID>(&item)] {
     if (ref) ref->PurchaseItem();
   });
+  return buy;
 }
 
 /// The notice that asks before the gun of a slot is swapped for another of its kind.
@@ -94,7 +96,7 @@ engine::Object& swap_notice(game::GlobalObjects& hub) {
   Panel buttons = d.row();
   engine::Ref<engine::Object> canvas(&kit.canvas());
   engine::Ref<game::GlobalObjects> hub_ref(&hub);
-  buttons.button(
+  ui::Button& swap = buttons.button(
       "Trocar",
       [canvas, hub_ref] {
         if (canvas) canvas->set_active(false);
@@ -107,6 +109,7 @@ engine::Object& swap_notice(game::GlobalObjects& hub) {
         if (canvas) canvas->set_active(false);
       },
       "close");
+  kit.canvas().add<SelectOnShow>().first = &swap.object();
   kit.canvas().set_active(false);
   return kit.canvas();
 }
@@ -129,8 +132,13 @@ void build_gun_store(game::GlobalObjects& hub, game::UIManager& bridge) {
   for (int slot = 1; slot < game::kSlotCount; ++slot) {
     Panel p = page(store, kPageTitles[slot]);
     p.title(kPageTitles[slot]);
+    ui::Button* first = nullptr;
     for (const templates::GunRow& gun : templates::gun_table())
-      if (gun.SlotID == slot) item_card(p, gun, bridge);
+      if (gun.SlotID == slot) {
+        ui::Button& buy = item_card(p, gun, bridge);
+        if (!first) first = &buy;
+      }
+    if (first) p.object().add<SelectOnShow>().first = &first->object();
     p.object().set_active(false);
     bridge.subMenus.push_back(&p.object());
     pages.push_back(p);
@@ -138,8 +146,8 @@ void build_gun_store(game::GlobalObjects& hub, game::UIManager& bridge) {
   // The home page: a button for each kind of gun, three to a row.
   for (int first = 1; first < game::kSlotCount; first += 3) {
     Panel row = home.row(kCardHeight);
-    for (int slot = first; slot < first + 3; ++slot)
-      row.button(
+    for (int slot = first; slot < first + 3; ++slot) {
+      ui::Button& kind = row.button(
           kPageTitles[slot],
           [hub = engine::Ref<game::GlobalObjects>(&hub), bridge = engine::Ref<game::UIManager>(&bridge),
            to = engine::Ref<engine::Object>(&pages[slot - 1].object())] {
@@ -147,6 +155,8 @@ void build_gun_store(game::GlobalObjects& hub, game::UIManager& bridge) {
             if (bridge) bridge->Set_SubMenu(true);
           },
           kPageIcons[slot]);
+      if (slot == 1) home.object().add<SelectOnShow>().first = &kind.object();
+    }
   }
   store.button("Voltar", bridge, &game::UIManager::m_SairLojaArmas, "arrow_back");
   hub.GunStoreUI = &kit.canvas();

@@ -1,6 +1,7 @@
 #include "content/screens/phone.h"
 
 #include "content/screens/kit.h"
+#include "content/screens/select_on_show.h"
 #include "engine/scene/object.h"
 #include "game/shell/global_objects.h"
 #include "game/shell/ui_manager.h"
@@ -78,7 +79,7 @@ engine::Object& home_page(Kit& kit, game::GlobalObjects& hub, game::UIManager& b
   Panel apps(apps_holder);
   status_bar(apps);
   apps.gap(40);
-  apps.button(
+  ui::Button& camera_app = apps.button(
       "Câmera",
       [hub = engine::Ref<game::GlobalObjects>(&hub), home = engine::Ref<engine::Object>(&device.object()),
        camera = engine::Ref<engine::Object>(&camera)] {
@@ -90,6 +91,7 @@ engine::Object& home_page(Kit& kit, game::GlobalObjects& hub, game::UIManager& b
   apps.button("Internet", call<game::HubCore>(hub, &game::HubCore::InternetTurnOn), "public", true);
   apps.gap(kDeviceSize.y - 5 * theme().control_height);
   apps.button("Voltar", call(bridge, &game::UIManager::VoltarCelular), "arrow_back");
+  device.object().add<SelectOnShow>().first = &camera_app.object();
   return device.object();
 }
 
@@ -97,16 +99,12 @@ engine::Object& home_page(Kit& kit, game::GlobalObjects& hub, game::UIManager& b
 engine::Object& camera_page(Kit& kit, game::UIManager& bridge) {
   engine::Object& page = ui::make_element(&kit.canvas(), "CameraPage");
   rect_of(page).stretch();
-  for (Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
-    ui::Image& mark = ui::make_image(page, theme().text, "Canto");
-    mark.raycast_target = false;
-    mark.set_ring(theme().control_radius);
-    rect_of(mark.object()).set_anchor(corner, {160, 160}, (Vec2{0.5f, 0.5f} - corner) * 240.0f);
-  }
   Panel bar = kit.panel({0.5f, 0.04f}, {980, 220}, "Barra");
   bar.object().set_parent(&page, false);
   Panel buttons = bar.row();
-  buttons.button("Trocar câmera", call(bridge, &game::UIManager::MudarCamCelular), "switch_camera", true);
+  ui::Button& flip =
+      buttons.button("Trocar câmera", call(bridge, &game::UIManager::MudarCamCelular), "switch_camera", true);
+  page.add<SelectOnShow>().first = &flip.object();
   buttons.button("Voltar", call(bridge, &game::UIManager::VoltarCelular), "arrow_back");
   page.set_active(false);
   return page;
@@ -123,13 +121,14 @@ engine::Object& internet_page(game::GlobalObjects& hub) {
   browser.text("Campinho do morro recebe a final do torneio de bairro neste domingo.", theme().body_size, 1);
   browser.gap(20);
   engine::Object* canvas = &kit.canvas();
-  browser.button(
+  ui::Button& close = browser.button(
       "Fechar",
       [canvas = engine::Ref<engine::Object>(canvas), hub = engine::Ref<game::GlobalObjects>(&hub)] {
         if (canvas) canvas->set_active(false);
         if (hub) hub->InHardMenu = false;
       },
       "close");
+  canvas->add<SelectOnShow>().first = &close.object();
   canvas->set_active(false);
   return *canvas;
 }
