@@ -57,7 +57,7 @@ void add_phone(engine::Object& root, float height) {
   if (!chest) return;
   const float s = height / kReferenceHeight;
   auto& phone = root.add<game::Action_Phone>();
-  phone.PhoneHoldPos = &pose_under(*chest, "PhoneHoldPos", Vec3(0.06f, -0.13f, 0.3f) * s, {50, 0, 0});
+  phone.PhoneHoldPos = &pose_under(*chest, "PhoneHoldPos", Vec3(0.06f, -0.04f, 0.3f) * s, {45, 0, 0});
   phone.PhoneCameraPos = &pose_under(*chest, "PhoneCameraPos", Vec3(0, 0.2f, 0.38f) * s);
   static const art::Model model = phone_model();
   engine::Object& body = art::spawn(model, "Celular", chest);
