@@ -16,11 +16,14 @@
 #include "engine/input/input.h"
 #include "engine/render/render_module.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/scene/templates.h"
 #include "engine/scene/world.h"
 #include "engine/storage/settings.h"
 #include "game/character/health.h"
 #include "game/character/on_foot_control.h"
 #include "game/shell/global_objects.h"
+#include "game/weapons/weapon_control.h"
+#include "game/weapons/weapon_info.h"
 #include "orla-drive/json_path.h"
 #include "orla-drive/ui_probe.h"
 
@@ -65,7 +68,14 @@ nlohmann::json player_state() {
   engine::Vec3 p = player->position();
   nlohmann::json out = {{"position", {p.x, p.y, p.z}}, {"health", nullptr}, {"in_car", false}};
   if (auto* health = player->get<game::HealthCore>()) out["health"] = health->health;
-  if (auto* controller = player->get<game::OnFootControl>()) out["in_car"] = controller->InCar;
+  if (auto* controller = player->get<game::OnFootControl>()) {
+    out["in_car"] = controller->InCar;
+    out["aim"] = controller->Aim;
+  }
+  if (auto* weapons = player->get<game::WeaponControlCore>()) {
+    out["slot"] = weapons->CurrentSlot;
+    if (weapons->CurrentGun) out["rounds"] = weapons->CurrentGun->AmmoLeft;
+  }
   return out;
 }
 
@@ -230,6 +240,7 @@ bool Driver::execute(const std::vector<std::string>& w, std::string& error) {
   if (cmd == "shot") return need(2, "shot FILE.png") && cmd_shot(w[1], error);
   if (cmd == "click") return need(2, "click TARGET") && cmd_click(w[1], error);
   if (cmd == "goto") return need(2, "goto TARGET") && cmd_goto(w[1], error);
+  if (cmd == "give") return need(2, "give GUN") && cmd_give(w[1], error);
   if (cmd == "monkey") {
     float s = 0;
     if (!need(2, "monkey SECONDS") || !to_float(w[1], s)) {
@@ -385,6 +396,28 @@ bool Driver::cmd_goto(const std::string& target, std::string& error) {
   if (glm::length(away) < 0.5f) away = engine::kForward * -1.0f;
   // The character itself: it may hang under its spawner, which must stay where it is.
   player->set_position(place->position() + away * 1.5f + engine::Vec3(0, 0.1f, 0));
+  frames(1);
+  return true;
+}
+
+bool Driver::cmd_give(const std::string& gun, std::string& error) {
+  engine::Object* player = engine::world().find_with_tag("Player");
+  auto* weapons = player ? player->get<game::WeaponControlCore>() : nullptr;
+  if (!weapons) {
+    error = "there is no armed player in this scene";
+    return false;
+  }
+  engine::Object* made = engine::templates().instantiate(gun, player->position());
+  auto* info = made ? made->get<game::GunCore>() : nullptr;
+  if (!info || !game::gun_slot(info->SlotID)) {
+    if (made) engine::world().destroy(*made);
+    error = "no gun template \"" + gun + "\"";
+    return false;
+  }
+  // As a pickup does: into its slot, under the player, not yet in hand.
+  if (engine::Ref<engine::Object>& slot = weapons->slot(info->SlotID)) engine::world().destroy(*slot);
+  weapons->slot(info->SlotID) = made;
+  made->set_parent(player);
   frames(1);
   return true;
 }

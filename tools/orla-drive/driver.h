@@ -41,6 +41,8 @@ class Driver {
   bool cmd_input(const std::vector<std::string>& w, std::string& error);
   bool cmd_click(const std::string& target, std::string& error);
   bool cmd_goto(const std::string& target, std::string& error);
+  /// Puts a new gun of that template into its slot of the player's weapons, as a pickup would.
+  bool cmd_give(const std::string& gun, std::string& error);
   bool cmd_shot(const std::string& file, std::string& error);
   bool cmd_monkey(float seconds, std::string& error);
   bool cmd_set(const std::vector<std::string>& w, std::string& error);

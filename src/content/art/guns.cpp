@@ -69,7 +69,7 @@ GunArt pistol() {
   a.magazine = magazine_box({0.022f, 0.012f, 0.038f}, kPolymer);
   a.magazine_at = {0, -0.068f, -0.016f};
   a.muzzle = {0, 0.056f, 0.17f};
-  a.left_grip = {-0.03f, -0.03f, 0.0f};
+  a.left_grip = {-0.02f, -0.04f, -0.02f};
   a.shell_port = {0.02f, 0.06f, 0.05f};
   a.size = {0.04f, 0.15f, 0.2f};
   a.centre = {0, 0.01f, 0.06f};
@@ -89,7 +89,7 @@ GunArt revolver() {
   GunArt a;
   a.body = p.b.build();
   a.muzzle = {0, 0.05f, 0.21f};
-  a.left_grip = {-0.03f, -0.03f, 0.0f};
+  a.left_grip = {-0.02f, -0.04f, -0.02f};
   a.shell_port = {0.02f, 0.05f, 0.0f};
   a.size = {0.05f, 0.15f, 0.25f};
   a.centre = {0, 0.01f, 0.06f};
@@ -103,14 +103,14 @@ GunArt shotgun() {
   p.block({0.04f, 0.055f, 0.2f}, {0, 0.035f, 0.04f}, kGunmetal, p.metal, 0.006f);  // receiver
   p.block({0.046f, 0.042f, 0.17f}, {0, 0.02f, 0.32f}, kWalnut, p.wood, 0.01f);     // pump
   for (int k = 0; k < 6; ++k) p.block({0.048f, 0.004f, 0.012f}, {0, 0.042f, 0.25f + k * 0.025f}, kBlued, p.wood, 0);
-  p.profile({{-0.06f, 0.05f}, {-0.06f, 0.0f}, {-0.02f, -0.09f}, {-0.4f, -0.1f}, {-0.4f, 0.05f}, {-0.12f, 0.04f}}, 0.04f,
+  p.profile({{-0.06f, 0.05f}, {-0.06f, 0.0f}, {-0.02f, -0.09f}, {-0.3f, -0.1f}, {-0.3f, 0.05f}, {-0.12f, 0.04f}}, 0.04f,
             kWalnut, p.wood);                                                           // stock and grip
-  p.block({0.044f, 0.15f, 0.02f}, {0, -0.025f, -0.405f}, kPolymer, p.polymer, 0.006f);  // butt pad
+  p.block({0.044f, 0.15f, 0.02f}, {0, -0.025f, -0.305f}, kPolymer, p.polymer, 0.006f);  // butt pad
   p.block({0.006f, 0.006f, 0.006f}, {0, 0.06f, 0.62f}, kBrass, p.metal, 0);             // bead
   GunArt a;
   a.body = p.b.build();
   a.muzzle = {0, 0.045f, 0.64f};
-  a.left_grip = {-0.02f, -0.02f, 0.32f};
+  a.left_grip = {-0.02f, -0.02f, 0.2f};
   a.shell_port = {0.025f, 0.04f, 0.06f};
   a.size = {0.06f, 0.18f, 1.05f};
   a.centre = {0, 0.0f, 0.12f};
@@ -136,7 +136,7 @@ GunArt smg() {
   a.magazine = magazine_box({0.024f, 0.16f, 0.034f}, kGunmetal);
   a.magazine_at = {0, 0.012f, 0.1f};
   a.muzzle = {0, 0.045f, 0.25f};
-  a.left_grip = {-0.01f, -0.07f, 0.1f};
+  a.left_grip = {-0.01f, -0.06f, 0.07f};
   a.shell_port = {0.025f, 0.06f, 0.06f};
   a.size = {0.06f, 0.24f, 0.5f};
   a.centre = {0, -0.01f, 0.0f};
@@ -148,10 +148,10 @@ GunArt assault_rifle() {
   p.block({0.045f, 0.07f, 0.3f}, {0, 0.035f, 0.05f}, kGunmetal, p.metal, 0.006f);  // receiver
   p.block({0.05f, 0.05f, 0.22f}, {0, 0.035f, 0.31f}, kWalnut, p.wood, 0.012f);     // handguard
   p.barrel(0.009f, 0.27f, {0, 0.045f, 0.41f}, kBlued, p.metal);
-  p.barrel(0.007f, 0.2f, {0, 0.07f, 0.22f}, kBlued, p.metal, 8);                             // gas tube
-  p.block({0.006f, 0.05f, 0.012f}, {0, 0.075f, 0.63f}, kBlued, p.metal, 0);                  // front sight
-  p.block({0.03f, 0.1f, 0.04f}, {0, -0.035f, -0.01f}, kWalnut, p.wood, 0.01f, {-16, 0, 0});  // grip
-  p.profile({{-0.1f, 0.07f}, {-0.1f, -0.01f}, {-0.46f, -0.08f}, {-0.46f, 0.06f}}, 0.04f, kWalnut, p.wood);  // stock
+  p.barrel(0.007f, 0.2f, {0, 0.07f, 0.22f}, kBlued, p.metal, 8);                                          // gas tube
+  p.block({0.006f, 0.05f, 0.012f}, {0, 0.075f, 0.63f}, kBlued, p.metal, 0);                               // front sight
+  p.block({0.03f, 0.1f, 0.04f}, {0, -0.035f, -0.01f}, kWalnut, p.wood, 0.01f, {-16, 0, 0});               // grip
+  p.profile({{-0.1f, 0.07f}, {-0.1f, -0.01f}, {-0.3f, -0.08f}, {-0.3f, 0.06f}}, 0.04f, kWalnut, p.wood);  // stock
   p.b.add(tube({{0, 0.0f, 0.02f}, {0, -0.02f, 0.03f}, {0, -0.02f, 0.07f}, {0, 0.0f, 0.075f}}, 0.004f, 6), Mat4(1),
           hex(kGunmetal), p.metal);
   GunArt a;
@@ -164,7 +164,7 @@ GunArt assault_rifle() {
   a.magazine = m.b.build();
   a.magazine_at = {0, 0.0f, 0.12f};
   a.muzzle = {0, 0.045f, 0.68f};
-  a.left_grip = {-0.02f, -0.03f, 0.3f};
+  a.left_grip = {-0.02f, -0.03f, 0.17f};
   a.shell_port = {0.025f, 0.05f, 0.07f};
   a.size = {0.06f, 0.3f, 1.15f};
   a.centre = {0, -0.03f, 0.11f};
@@ -180,8 +180,8 @@ GunArt carbine() {
   p.barrel(0.009f, 0.18f, {0, 0.045f, 0.46f}, kBlued, p.metal);
   p.barrel(0.016f, 0.05f, {0, 0.045f, 0.6f}, kPolymer, p.metal, 8);  // flash hider
   p.block({0.03f, 0.1f, 0.04f}, {0, -0.035f, -0.01f}, kPolymer, p.polymer, 0.01f, {-16, 0, 0});
-  p.block({0.035f, 0.03f, 0.22f}, {0, 0.05f, -0.2f}, kPolymer, p.polymer, 0.006f);  // buffer tube
-  p.profile({{-0.2f, 0.075f}, {-0.2f, 0.0f}, {-0.36f, -0.07f}, {-0.36f, 0.075f}}, 0.045f, kTan, p.polymer);
+  p.block({0.035f, 0.03f, 0.2f}, {0, 0.05f, -0.18f}, kPolymer, p.polymer, 0.006f);  // buffer tube
+  p.profile({{-0.18f, 0.075f}, {-0.18f, 0.0f}, {-0.3f, -0.07f}, {-0.3f, 0.075f}}, 0.045f, kTan, p.polymer);
   p.block({0.02f, 0.03f, 0.05f}, {0, 0.105f, 0.05f}, kPolymer, p.metal, 0.004f);  // red-dot sight
   p.block({0.016f, 0.016f, 0.004f}, {0, 0.108f, 0.076f}, kRed, p.lens, 0);
   GunArt a;
@@ -189,7 +189,7 @@ GunArt carbine() {
   a.magazine = magazine_box({0.026f, 0.15f, 0.06f}, kPolymer, 8);
   a.magazine_at = {0, 0.005f, 0.13f};
   a.muzzle = {0, 0.045f, 0.65f};
-  a.left_grip = {-0.02f, -0.03f, 0.33f};
+  a.left_grip = {-0.02f, -0.03f, 0.18f};
   a.shell_port = {0.025f, 0.05f, 0.07f};
   a.size = {0.06f, 0.27f, 1.02f};
   a.centre = {0, -0.01f, 0.14f};
@@ -207,8 +207,8 @@ GunArt sniper_rifle() {
              {-0.02f, -0.1f},
              {-0.1f, -0.1f},
              {-0.1f, -0.03f},
-             {-0.5f, -0.11f},
-             {-0.5f, 0.06f},
+             {-0.32f, -0.11f},
+             {-0.32f, 0.06f},
              {-0.1f, 0.03f}},
             0.05f, kOlive, p.polymer);                                                                         // stock
   p.b.add(tube({{0.025f, 0.05f, -0.02f}, {0.05f, 0.05f, -0.02f}}, 0.004f, 6), Mat4(1), hex(kSteel), p.metal);  // bolt
@@ -226,7 +226,7 @@ GunArt sniper_rifle() {
   a.magazine = magazine_box({0.026f, 0.05f, 0.07f}, kGunmetal);
   a.magazine_at = {0, 0.012f, 0.08f};
   a.muzzle = {0, 0.045f, 0.88f};
-  a.left_grip = {-0.02f, -0.03f, 0.28f};
+  a.left_grip = {-0.02f, -0.03f, 0.17f};
   a.shell_port = {0.025f, 0.05f, 0.05f};
   a.size = {0.07f, 0.25f, 1.4f};
   a.centre = {0, 0.0f, 0.18f};
@@ -240,7 +240,7 @@ GunArt launcher() {
   p.barrel(0.058f, 0.1f, {0, 0.11f, 0.4f}, kGunmetal, p.metal, 16);                           // front ring
   p.barrel(0.062f, 0.08f, {0, 0.11f, -0.49f}, kGunmetal, p.metal, 16);                        // back flare
   p.block({0.03f, 0.1f, 0.045f}, {0, -0.0f, 0.0f}, kPolymer, p.polymer, 0.01f, {-10, 0, 0});  // grip
-  p.block({0.03f, 0.09f, 0.04f}, {0, 0.0f, 0.28f}, kPolymer, p.polymer, 0.01f, {-5, 0, 0});   // fore grip
+  p.block({0.03f, 0.09f, 0.04f}, {0, 0.0f, 0.19f}, kPolymer, p.polymer, 0.01f, {-5, 0, 0});   // fore grip
   p.block({0.03f, 0.06f, 0.06f}, {0.0f, 0.05f, 0.14f}, kGunmetal, p.metal, 0.005f);
   p.block({0.02f, 0.05f, 0.08f}, {-0.065f, 0.15f, 0.05f}, kPolymer, p.metal, 0.005f);  // sight box
   p.block({0.016f, 0.016f, 0.004f}, {-0.065f, 0.16f, 0.092f}, 0x3a78a8, p.lens, 0);
@@ -254,7 +254,7 @@ GunArt launcher() {
   a.magazine = r.b.build();
   a.magazine_at = {0, 0.11f, 0.45f};
   a.muzzle = {0, 0.11f, 0.72f};
-  a.left_grip = {-0.02f, -0.03f, 0.28f};
+  a.left_grip = {-0.02f, -0.03f, 0.19f};
   a.shell_port = {0, 0.11f, -0.5f};
   a.size = {0.13f, 0.22f, 1.2f};
   a.centre = {0, 0.06f, 0.05f};

@@ -133,7 +133,7 @@ void connect_actions(engine::input::InputActionAsset& actions, game::UIManager& 
 
 /// The right mouse button stands for the aim button under the keyboard scheme.
 void connect_mouse_aim(game::UIManager& ui) {
-  if (auto* mouse_aim = engine::world().find_first<game::MouseAimButton>())
+  if (auto* mouse_aim = engine::world().find_first<game::MouseAimButton>(true))
     mouse_aim->OnAim.add([bridge = engine::Ref<game::UIManager>(&ui)](bool aim) {
       if (bridge) bridge->Mirar(aim);
     });
@@ -180,6 +180,7 @@ GameplayCore build_gameplay_core(engine::Vec3 start, float yaw_degrees) {
   engine::world().create("Cursor").add<game::CursorCapture>();
   core.camera = &add_player_camera(start, yaw_degrees);
   core.spawner = &add_spawner(start, yaw_degrees);
+  templates::lay_guns_beside(start, yaw_degrees);
   return core;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/core/random.h"
 #include "engine/render/static_batch.h"
 #include "engine/scene/world.h"
+#include "game/weapons/surface.h"
 
 namespace content::town {
 
@@ -149,6 +150,7 @@ void place(const MapPlan& plan, BlockParts& parts, const Building& b, Vec2 centr
   solid.set_position({at.x, (low + y + b.size.y) / 2 - 0.3f, at.z});
   solid.set_euler({0, yaw, 0});
   add_box_collider(solid, {b.size.x * stretch, b.size.y + (y - low) + 0.6f, b.size.z});
+  solid.set_tag(game::surface_tags::kBrick);  // what a bullet chips from the walls
   ++parts.count;
 }
 

@@ -18,6 +18,7 @@ using engine::Vec3;
 
 constexpr int kWidth = 256, kHeight = 128;
 constexpr float kMargin = 0.08f;  ///< Share of the picture left clear around the gun.
+constexpr float kLift = 0.45f;    ///< Share of white mixed into the model's colours.
 
 /// The sRGB byte of a linear value.
 uint8_t srgb(float linear) {
@@ -65,9 +66,10 @@ void draw_side(const art::Model& model, const engine::Bounds& frame, ui::Texture
           if (nearness <= z) continue;
           z = nearness;
           uint8_t* px = &out.rgba[(size_t(y) * kWidth + x) * 4];
-          px[0] = srgb(c.x * shade * 1.6f + 0.08f);
-          px[1] = srgb(c.y * shade * 1.6f + 0.08f);
-          px[2] = srgb(c.z * shade * 1.6f + 0.08f);
+          // Lifted towards white, so that dark steel reads on the display's dark panels.
+          px[0] = srgb(engine::lerp(c.x, 1.0f, kLift) * shade);
+          px[1] = srgb(engine::lerp(c.y, 1.0f, kLift) * shade);
+          px[2] = srgb(engine::lerp(c.z, 1.0f, kLift) * shade);
           px[3] = 255;
         }
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "content/screens/kit.h"
 #include "engine/animation/animator.h"
@@ -16,7 +17,7 @@ namespace content::screens {
 namespace {
 
 constexpr float kMargin = 36;
-constexpr Vec2 kCrossSize{72, 72};
+constexpr Vec2 kCrossSize{88, 88};
 constexpr Vec2 kKillMarkSize{110, 110};
 constexpr Vec2 kAmmoPanelSize{420, 130};
 constexpr float kWheelRadius = 330;  ///< Canvas units from the wheel's centre to each slot.
@@ -49,8 +50,8 @@ float band(float d, float half_width) { return std::clamp((half_width - std::abs
 // Four ticks around a gap and a dot in the middle.
 float cross_alpha(float x, float y) {
   float r = std::max(std::abs(x), std::abs(y));
-  float ticks = (band(x, 0.07f) * (std::abs(y) > 0.3f) + band(y, 0.07f) * (std::abs(x) > 0.3f)) * (r < 0.95f);
-  float dot = band(std::hypot(x, y), 0.09f);
+  float ticks = (band(x, 0.1f) * (std::abs(y) > 0.3f) + band(y, 0.1f) * (std::abs(x) > 0.3f)) * (r < 0.95f);
+  float dot = band(std::hypot(x, y), 0.11f);
   return std::max(ticks, dot);
 }
 
@@ -100,7 +101,7 @@ std::shared_ptr<const engine::AnimatorController> crosshair_controller() {
 class CrosshairView final : public engine::Component {
  public:
   engine::Ref<engine::Animator> anim;
-  engine::Ref<engine::Object> cross, scope, kill_mark;
+  engine::Ref<engine::Object> cross, shade, scope, kill_mark;
   engine::Ref<ui::Rect> lens, bars[2];
 
  private:
@@ -123,6 +124,7 @@ class CrosshairView final : public engine::Component {
     if (scope) scope->set_active(scoped);
     if (scoped) fit_lens();
     if (cross) cross->set_active(!scoped);
+    if (shade) shade->set_active(!scoped);
     if (kill_mark) kill_mark->set_active(anim->get_current_state_info(1).is_name("KillMark"));
     zoom(scoped);
   }
@@ -147,8 +149,13 @@ void build_crosshair(engine::Object& canvas, game::GlobalObjects& hub) {
   rect_of(root).stretch();
   auto& anim = root.add<engine::Animator>();
   anim.set_controller(crosshair_controller());
+  // A dark copy behind keeps the cross readable over a bright wall.
+  ui::Image& shade = ui::make_image(root, engine::Color{0, 0, 0, 0.45f}, "Sombra");
+  shade.sprite = picture(64, engine::Color{1, 1, 1, 1}, cross_alpha);
+  shade.raycast_target = false;
+  rect_of(shade.object()).set_anchor({0.5f, 0.5f}, kCrossSize + Vec2(8, 8));
   ui::Image& cross = ui::make_image(root, engine::Color{1, 1, 1, 1}, "Cruz");
-  cross.sprite = picture(64, engine::Color{1, 1, 1, 1}, cross_alpha);
+  cross.sprite = shade.sprite;
   cross.raycast_target = false;
   rect_of(cross.object()).set_anchor({0.5f, 0.5f}, kCrossSize);
   ui::Image& kill = ui::make_image(root, engine::Color::rgb(0xff3b30), "KillMark");
@@ -169,6 +176,7 @@ void build_crosshair(engine::Object& canvas, game::GlobalObjects& hub) {
   auto& view = root.add<CrosshairView>();
   view.anim = &anim;
   view.cross = &cross.object();
+  view.shade = &shade.object();
   view.scope = &scope;
   view.lens = &rect_of(lens.object());
   view.bars[0] = &rect_of(bars[0]->object());
@@ -221,6 +229,7 @@ void build_wheel(engine::Object& canvas, game::GlobalObjects& hub, game::UIManag
     Vec2 at{std::sin(a) * kWheelRadius, std::cos(a) * kWheelRadius};
     ui::Button& slot = ui::make_button(root, theme(), "", k == 0 ? "front_hand" : "");
     rect_of(slot.object()).set_anchor({0.5f, 0.5f}, {kSlotSize, kSlotSize}, at);
+    slot.object().name = "Slot" + std::to_string(k);
     auto* ring = slot.object().get<ui::Image>();
     ring->set_rounded(kSlotSize / 2);
     wheel.Slot[k] = ring;

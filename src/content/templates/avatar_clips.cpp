@@ -708,7 +708,7 @@ void add_upper_body(std::map<std::string, ClipMaker>& out) {
   const Grip rifle_aim{{-0.03f, 1.36f, 0.55f}, {0.18f, 1.28f, 0.34f}, 8};
   const Grip launcher_aim{{0.02f, 1.3f, 0.45f}, {0.15f, 1.35f, 0.12f}, 6};
   const Grip pistol_hold{{-0.22f, 0.86f, 0.04f}, {0.2f, 0.95f, 0.22f}, 0};
-  const Grip rifle_hold{{-0.06f, 1.12f, 0.36f}, {0.16f, 0.98f, 0.16f}, 0};
+  const Grip rifle_hold{{-0.06f, 1.12f, 0.36f}, {0.14f, 1.06f, 0.3f}, 0};
   const Grip launcher_hold{{0.02f, 1.25f, 0.3f}, {0.2f, 1.32f, 0.0f}, 0};
   out.emplace("AimPistol", held("AimPistol", pistol_aim));
   out.emplace("AimRifle", held("AimRifle", rifle_aim));

@@ -35,10 +35,12 @@ using engine::Vec3;
 
 constexpr float kGunMass = 3;              ///< Kilograms, of a gun lying in the world.
 constexpr float kPickupRadius = 0.7f;      ///< Metres around a lying gun that count as reaching it.
-constexpr float kImpactSeconds = 1;        ///< Life of an impact mark.
 constexpr float kBloodSeconds = 2;         ///< Life of a hit box's blood.
 constexpr float kExplosionTrigger = 4;     ///< Metres: what the blast's volume reaches at once.
 constexpr float kExplosionPower = 150000;  ///< Newtons at the centre, falling off to the radius.
+/// The gun points the way the fingers do, so that a clip's hand carries it along the forearm; the aim poses turn the
+/// hand back by as much, so that under inverse kinematics it points along the view.
+const Vec3 kAlongFingers{90, 0, 0};
 
 Object& child(Object& parent, const char* name, Vec3 at = Vec3(0), Vec3 euler = Vec3(0)) {
   Object& o = engine::world().create(name, &parent);
@@ -87,13 +89,13 @@ art::ShotSound sound_of(const GunRow& row) {
 
 void add_shot_particles(Object& root, const art::GunArt& art, game::WeaponInfo& gun, Object& spawn) {
   Object& flash = child(root, "Muzzle", art.muzzle);
-  ParticleSystem& muzzle = particles(flash, Color::rgb(0xffd27a), gun.SlotID == 6 ? 0.5f : 0.22f, 0.6f, 0.06f, 10);
+  ParticleSystem& muzzle = particles(flash, Color::rgb(0xffd27a), gun.SlotID == 6 ? 0.6f : 0.32f, 0.6f, 0.07f, 10);
   muzzle.size_over_life = {{0, 1}, {1, 1.6f}};
   muzzle.color_over_life = {{0, Color{1, 1, 1, 1}}, {1, Color{1, 0.5f, 0.2f, 0}}};
   gun.Muzzle = &muzzle;
   // The tracer flies down the shot's own line, spray included.
   Object& tracer = child(spawn, "Trail");
-  ParticleSystem& trail = particles(tracer, Color::rgb(0xfff0b0), gun.SlotID == 6 ? 0.14f : 0.06f,
+  ParticleSystem& trail = particles(tracer, Color::rgb(0xfff0b0), gun.SlotID == 6 ? 0.18f : 0.09f,
                                     gun.SlotID == 6 ? 60.0f : 150.0f, 0.25f, 0);
   trail.random_spread = 0;
   gun.Trail = &trail;
@@ -167,13 +169,13 @@ struct Impact {
 
 void build_impact(Object& root, const Impact& impact) {
   Object& dust = child(root, "Poeira");
-  ParticleSystem& puff = burst(dust, 6, impact.dust, 0.14f, 0.9f, 0.6f, 35);
+  ParticleSystem& puff = burst(dust, 10, impact.dust, 0.3f, 1.2f, 0.8f, 35);
   puff.size_over_life = {{0, 0.6f}, {1, 2.0f}};
   puff.drag = 2;
   Object& bits = child(root, "Fragmentos");
-  ParticleSystem& chips = burst(bits, 8, impact.bits, 0.03f, 3.5f, 0.7f, 40);
+  ParticleSystem& chips = burst(bits, 10, impact.bits, 0.05f, 3.5f, 0.7f, 40);
   chips.gravity = impact.bits_gravity;
-  if (impact.mark) add_mark(root, Color::rgb(0x202020), 0.07f);
+  if (impact.mark) add_mark(root, Color::rgb(0x202020), 0.12f);
 }
 
 void build_blood(Object& root) {
@@ -184,16 +186,19 @@ void build_blood(Object& root) {
 }
 
 void build_explosion(Object& root) {
-  Object& fire = child(root, "Fogo");
-  ParticleSystem& ball = burst(fire, 24, Color::rgb(0xffb040), 1.4f, 4.0f, 0.7f, 80);
-  ball.color_over_life = {{0, Color{1, 1, 0.9f, 1}}, {0.5f, Color{1, 0.45f, 0.1f, 0.9f}}, {1, Color{0.3f, 0.1f, 0, 0}}};
-  ball.size_over_life = {{0, 0.5f}, {1, 2.2f}};
-  ball.drag = 3;
+  // Smoke first, so that the fire draws over it while it burns; the smoke only thickens as the fire dies.
   Object& smoke = child(root, "Fumaca");
-  ParticleSystem& cloud = burst(smoke, 18, Color::rgb(0x3a3632), 1.8f, 2.5f, 2.6f, 70);
-  cloud.size_over_life = {{0, 0.6f}, {1, 2.5f}};
-  cloud.gravity = -0.05f;
+  ParticleSystem& cloud = burst(smoke, 16, Color::rgb(0x77716a), 1.6f, 2.2f, 2.8f, 70);
+  cloud.color_over_life = {{0, Color{1, 1, 1, 0}}, {0.25f, Color{1, 1, 1, 0.75f}}, {1, Color{1, 1, 1, 0}}};
+  cloud.size_over_life = {{0, 0.4f}, {1, 2.4f}};
+  cloud.gravity = -0.06f;
   cloud.drag = 1.2f;
+  Object& fire = child(root, "Fogo");
+  ParticleSystem& ball = burst(fire, 28, Color::rgb(0xffc860), 1.0f, 5.0f, 0.55f, 80);
+  ball.color_over_life = {
+      {0, Color{1, 1, 0.95f, 1}}, {0.4f, Color{1, 0.55f, 0.15f, 0.95f}}, {1, Color{0.5f, 0.2f, 0, 0}}};
+  ball.size_over_life = {{0, 0.6f}, {1, 2.0f}};
+  ball.drag = 3;
   // Debris that pushes what it strikes.
   Object& debris = child(root, "Destrocos");
   ParticleSystem& bits = burst(debris, 20, Color::rgb(0x4a4038), 0.08f, 9.0f, 1.6f, 70);
@@ -279,6 +284,16 @@ void register_gun_templates() {
   register_effects();
 }
 
+void lay_guns_beside(engine::Vec3 place, float yaw_degrees) {
+  // On their sides, a step ahead and to the right of the place, a little apart.
+  const engine::Quat turn = engine::euler({0, yaw_degrees, 0});
+  const char* guns[] = {"Pistola", "Revolver", "Escopeta"};
+  for (int k = 0; k < 3; ++k) {
+    Vec3 at = place + turn * Vec3(2.5f + 0.9f * k, 0.15f, 3.0f);
+    engine::templates().instantiate(guns[k], at, turn * engine::euler({0, 70.0f + 25 * k, 90}));
+  }
+}
+
 void add_hit_boxes(engine::Object& root, float height) {
   const float s = height / 1.75f;
   auto* health = root.get<game::HealthCore>();
@@ -304,12 +319,15 @@ void add_player_weapons(engine::Object& root, float height) {
   const float s = height / 1.75f;
   auto& weapons = root.add<game::WeaponControl>();
   root.add<game::IKControl>();
-  if (Object* hand = root.find("right_hand")) weapons.HandPos = &child(*hand, "HandPos", Vec3(0, -0.065f, 0.01f) * s);
+  if (Object* hand = root.find("right_hand"))
+    weapons.HandPos = &child(*hand, "HandPos", Vec3(0, -0.065f, 0.01f) * s, kAlongFingers);
   // The aim poses hang from a pivot at the shoulders that tilts with the view.
   Object& pivot = child(root, "AimPivot", {0, 1.42f * s, 0});
   pivot.add<game::AimPitch>();
-  weapons.PistolAimPos = &child(child(pivot, "PistolAim", Vec3(0.04f, 0, 0.47f) * s), "PistolAimPos");
-  weapons.RifleAimPos = &child(child(pivot, "RifleAim", Vec3(0.17f, -0.11f, 0.3f) * s), "RifleAimPos");
+  weapons.PistolAimPos =
+      &child(child(pivot, "PistolAim", Vec3(0.04f, 0.03f, 0.335f) * s), "PistolAimPos", {}, -kAlongFingers);
+  weapons.RifleAimPos =
+      &child(child(pivot, "RifleAim", Vec3(0.1f, 0.015f, 0.195f) * s), "RifleAimPos", {}, -kAlongFingers);
   weapons.LookObject = &child(pivot, "LookObject", {0, 0, 10});
   weapons.CastLayer = engine::kAllLayers;
   weapons.hitEffect = kHitEffect;

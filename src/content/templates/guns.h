@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/math.h"
+
 namespace engine {
 class Object;
 }
@@ -43,6 +45,8 @@ inline constexpr const char* kExplosionEffect = "Explosao";
 /// Gives a character built on the rig, with its health, the weapons of the player: the slots, the inverse
 /// kinematics, the hand that holds the gun, the aim poses and the look target.
 void add_player_weapons(engine::Object& root, float height);
+/// Guns lying on the ground beside a place, for a passer-by to pick up: a pistol, a revolver and a shotgun.
+void lay_guns_beside(engine::Vec3 place, float yaw_degrees);
 /// Hit boxes on the rig's bones that name the character's health.
 void add_hit_boxes(engine::Object& root, float height);
 

@@ -27,15 +27,29 @@ void IKControl::OnAnimatorIK(int) {
     a.set_look_at_weight(WeightValue * kLookAtShare);
     a.set_look_at_position(lookObj->position());
   }
-  auto hand = [&](const engine::Ref<engine::Object>& target, engine::AvatarIKGoal goal) {
-    if (!target) return;
-    a.set_ik_position_weight(goal, WeightValue);
-    a.set_ik_rotation_weight(goal, WeightValue);
-    a.set_ik_position(goal, target->position());
-    a.set_ik_rotation(goal, target->rotation());
+  auto goal = [&](engine::AvatarIKGoal limb, const engine::Vec3& position, const engine::Quat& rotation) {
+    a.set_ik_position_weight(limb, WeightValue);
+    a.set_ik_rotation_weight(limb, WeightValue);
+    a.set_ik_position(limb, position);
+    a.set_ik_rotation(limb, rotation);
   };
-  hand(rightHandObj, engine::AvatarIKGoal::right_hand);
-  hand(leftHandObj, engine::AvatarIKGoal::left_hand);
+  if (rightHandObj) goal(engine::AvatarIKGoal::right_hand, rightHandObj->position(), rightHandObj->rotation());
+  if (!leftHandObj) return;
+  engine::Vec3 left = leftHandObj->position();
+  engine::Quat left_turn = leftHandObj->rotation();
+  follow_right_hand(left, left_turn);
+  goal(engine::AvatarIKGoal::left_hand, left, left_turn);
+}
+
+void IKControl::follow_right_hand(engine::Vec3& position, engine::Quat& rotation) const {
+  engine::Object* hand = animator->get_bone_transform(engine::HumanBone::right_hand);
+  if (!hand || !rightHandObj || !leftHandObj->is_child_of(*hand)) return;
+  // Where the grip will be once the right hand has moved to its goal, by this frame's weight.
+  engine::Quat to_goal = rightHandObj->rotation() * glm::inverse(hand->rotation());
+  engine::Vec3 after = rightHandObj->position() + to_goal * (position - hand->position());
+  engine::Quat turned = glm::normalize(to_goal * rotation);
+  position = engine::lerp(position, after, WeightValue);
+  rotation = engine::slerp(rotation, turned, WeightValue);
 }
 
 }  // namespace game

@@ -26,6 +26,8 @@ class IKControl final : public engine::Component {
   void OnAnimatorIK(int layer);
 
  private:
+  /// A left goal that hangs from the right hand (a gun's grip) is taken where the right hand's goal will put it.
+  void follow_right_hand(engine::Vec3& position, engine::Quat& rotation) const;
   void on_start() override;
   void on_frame() override { blend(); }
   void on_destroy() override;

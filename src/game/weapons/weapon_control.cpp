@@ -67,12 +67,18 @@ void WeaponControlCore::SwitchWeapon(int change) {
 void WeaponControlCore::T_SelectSlot(int number) {
   CurrentSlot = number >= kSlotCount ? kUnarmed : number;
   if (CurrentSlot == kUnarmed) CurrentGun = nullptr;
-  UpdateSlot();
+  // The icon follows at the next frame step.
+  activate_slot();
 }
 
 void WeaponControlCore::UpdateSlot() {
   if (CurrentSlot >= kSlotCount || CurrentSlot < kUnarmed) CurrentSlot = kUnarmed;
   if (CurrentSlot == kUnarmed) CurrentGun = nullptr;
+  activate_slot();
+  show_icon(CurrentSlot);
+}
+
+void WeaponControlCore::activate_slot() {
   for (int k = 1; k < kSlotCount; ++k) {
     engine::Ref<engine::Object>& gun = slot(k);
     if (k == CurrentSlot) {
@@ -84,7 +90,6 @@ void WeaponControlCore::UpdateSlot() {
   }
   // An empty slot walks on, one slot a frame, to a filled one or to unarmed.
   if (CurrentSlot != kUnarmed && !CurrentGun) CurrentSlot = CurrentSlot + 1 >= kSlotCount ? kUnarmed : CurrentSlot + 1;
-  show_icon(CurrentSlot);
 }
 
 // ---- the frame step ----
@@ -120,7 +125,7 @@ void WeaponControlCore::WeaponIKSetup() {
   }
   FireDetect(kFireLayerAiming);
   if (!CurrentGun) return;
-  if (!(CTRL_s && CTRL_s->Aim)) SprintStyleToward(pistol_class(CurrentSlot) ? 0.0f : 1.0f);
+  if (!(CTRL_s && CTRL_s->Aim)) SprintStyleToward(aim_pose(CurrentSlot) == AimPose::pistol ? 0.0f : 1.0f);
   PlaceGunInHand();
 }
 
@@ -161,7 +166,7 @@ void WeaponControlCore::AimTargets() {
   if (!IK_CTRL || !CurrentGun) return;
   IKControl& ik = *IK_CTRL;
   ik.lookObj = LookObject;
-  ik.rightHandObj = pistol_class(CurrentSlot) ? PistolAimPos : RifleAimPos;
+  ik.rightHandObj = aim_pose(CurrentSlot) == AimPose::pistol ? PistolAimPos : RifleAimPos;
   ik.ikActive = !(anim && anim->get_current_state_info(kFireLayerAiming).is_name("Reload"));
   if (in_vehicle()) {
     SeatHands* seat = seat_hands();

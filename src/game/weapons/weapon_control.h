@@ -29,7 +29,7 @@ class SeatHands;
 
 /// What the single-player weapons and their networked twin share: the slots, the frame step, the fire test and the
 /// player's shot.
-class WeaponControlCore : public engine::Component, protected Shot {
+class WeaponControlCore : public engine::Component, public Shot {
  public:
   static constexpr int kFireLayerAiming = 1;  ///< Animator layer that plays "Shoot" while aiming.
   static constexpr int kFireLayerHip = 0;
@@ -71,7 +71,7 @@ class WeaponControlCore : public engine::Component, protected Shot {
   /// Steps the selection; ignored while the body aims on the move ("AimLocomot"). Never below 0: from 0 a negative
   /// change wraps to the launcher, from elsewhere it stops at unarmed.
   void SwitchWeapon(int change);
-  /// Selects a slot; 7 or more is unarmed. An empty slot moves on to the next.
+  /// Selects a slot; 7 or more is unarmed. An empty slot moves on to the next. The icon waits for the frame step.
   void T_SelectSlot(int number);
   /// Unarmed (the menus, water, ladders and respawn put the weapon away).
   void put_away() { CurrentSlot = kUnarmed; }
@@ -104,6 +104,8 @@ class WeaponControlCore : public engine::Component, protected Shot {
   PhoneHands* phone() const;
 
  private:
+  /// The selected slot's gun out and the others put away; an empty slot moves the selection on by one.
+  void activate_slot();
   void WeaponIKSetup();
   void HandTargets();
   void AimTargets();

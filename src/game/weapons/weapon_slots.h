@@ -31,9 +31,17 @@ inline constexpr std::array<WeaponSlot, kSlotCount> kWeaponSlots{{
 }};
 
 /// Slots 1 and 3: the slot number with bit 1 set equals 3.
-constexpr bool pistol_class(int slot) { return (slot | 1) == 3; }
-/// Slots 2, 4, 5 and 6.
-constexpr bool rifle_class(int slot) { return slot >= 1 && slot <= 6 && !pistol_class(slot); }
+constexpr bool pistol_class(int slot) { return (slot | 2) == 3; }
 constexpr bool gun_slot(int slot) { return slot >= 1 && slot <= 6; }
+/// How the gun of a slot is aimed; none outside the gun slots.
+constexpr AimPose aim_pose(int slot) { return gun_slot(slot) ? kWeaponSlots[slot].pose : AimPose::none; }
+
+static_assert(
+    [] {
+      for (int k = 1; k < kSlotCount; ++k)
+        if ((aim_pose(k) == AimPose::pistol) != pistol_class(k) || kWeaponSlots[k].number != k) return false;
+      return true;
+    }(),
+    "the slot table agrees with the pistol-class rule and its numbers");
 
 }  // namespace game
