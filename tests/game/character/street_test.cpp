@@ -253,4 +253,36 @@ TEST_F(Street, ABenchSeatsThePlayerKeepsThePromptAndOnePressGetsThemUp) {
   EXPECT_TRUE(seat->canSit);
 }
 
+TEST_F(Street, TheRoomsBedLaysThePlayerOnItsMattressAndAPressGetsThemUp) {
+  content::MapPlan plan;
+  content::Place room{content::PlaceKind::Room, {0, 0, 6}, 180, ""};
+  Object* parent = nullptr;
+  {
+    BuildScope build;
+    parent = &world().create("Lugares");
+    content::town::build_spot(plan, room, *parent);
+  }
+  frames(2);
+  auto* bed = parent->get_in_children<game::SleepTrigger>();
+  ASSERT_NE(bed, nullptr);
+  player_->set_position(bed->object().position() + Vec3(0, 0.1f, 0));
+  frames(3);
+  interact();
+  seconds(3.5f);
+  EXPECT_TRUE(controller_->Sleeping);
+  EXPECT_TRUE(bed->sitTaken);
+  Object* hips = player_->get<Animator>()->get_bone_transform(HumanBone::hips);
+  Object* mattress = parent->find("Cama");
+  ASSERT_NE(mattress, nullptr);
+  EXPECT_GT(hips->position().y - mattress->position().y, 0.45f) << "on the mattress, not in it";
+  EXPECT_LT(hips->position().y - mattress->position().y, 0.8f) << "lying, not floating";
+  EXPECT_LT(
+      glm::distance(Vec2(hips->position().x, hips->position().z), Vec2(mattress->position().x, mattress->position().z)),
+      0.8f)
+      << "over the bed";
+  interact();
+  seconds(2.5f);
+  EXPECT_FALSE(controller_->Sleeping);
+}
+
 }  // namespace
