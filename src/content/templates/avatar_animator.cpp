@@ -42,8 +42,9 @@ void add_parameters(AnimatorController& c) {
   for (const char* f : {"TurnAngle", "SPD", "DIR", "JumpID", "WeapStyle", "SeatSide", "AngleDir", "LadderStart",
                         "V_speed", "VehicleType", "SprintStyle", "HitReactID"})
     c.add_float(f);
-  for (const char* b : {"Aim", "Fire", "Melee", "Sprint", "Jump", "Crouch", "InCar", "DoorOpened", "Sitting", "Fall",
-                        "UsingCam", "Swimming", "Sleeping", "Pissing", "Ladder", "Jacking", "CancelCar", "Dead", "PhoneOn"})
+  for (const char* b :
+       {"Aim", "Fire", "Melee", "Sprint", "Jump", "Crouch", "InCar", "DoorOpened", "Sitting", "Fall", "UsingCam",
+        "Swimming", "Sleeping", "Pissing", "Ladder", "Jacking", "CancelCar", "Dead", "PhoneOn"})
     c.add_bool(b);
   c.add_int("WeaponSlot");
   for (const char* t : {"Sit", "Sleep", "CarFunction", "UnlockCar", "CarFunctionOut", "Jack", "HitReact", "Reload"})
