@@ -34,6 +34,11 @@ enum class PlaceKind {
   Ramp,
   FootballPitch,
   DenseVault,  ///< Parkour: a chest-high wall to climb over.
+  GunShop,
+  Room,    ///< A small room with a bed and a television.
+  Toilet,  ///< A public toilet booth.
+  Cash,    ///< Notes dropped in the street.
+  Gun,     ///< A gun lying in the street; its name is the gun's template.
 };
 
 struct Place {

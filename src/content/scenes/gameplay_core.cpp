@@ -139,6 +139,9 @@ void connect_actions(engine::input::InputActionAsset& actions, game::UIManager& 
   on_start("Character/celular", [hub_ref] {
     if (hub_ref) hub_ref->m_openPhone();
   });
+  on_start("Celular/Voltar", [bridge] {
+    if (bridge) bridge->VoltarCelular();
+  });
   for (const char* path : {"Character/Pause/Start", "Vehicle/Pause/Start"})
     on_start(path, [pause_ref] {
       if (pause_ref) pause_ref->Toggle();

@@ -14,6 +14,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/scene/world.h"
+#include "game/character/foot_step.h"
 
 namespace content {
 
@@ -35,7 +36,10 @@ void CellMeshes::spawn(engine::Object& parent) {
     if (builder.triangle_count() > 0) {
       art::Model m = builder.build();
       engine::Object& o = art::spawn(m, name_, &parent);
-      if (collide_) o.add<engine::MeshCollider>().mesh = m.mesh;
+      if (collide_) {
+        o.add<engine::MeshCollider>().mesh = m.mesh;
+        o.set_layer(game::FootStep::kLevelLayer);  // walked on: the feet step on it
+      }
       if (detail_to_ > 0) {
         // The switch lives beside the cell, which it hides.
         auto& detail = engine::world().create(name_, &parent).add<BlockDetail>();

@@ -109,7 +109,9 @@ float room_for(PlaceKind kind) {
     case PlaceKind::Jump: return 14;
     case PlaceKind::ParkedVehicle:
     case PlaceKind::Spawn:
-    case PlaceKind::Ramp: return 0;
+    case PlaceKind::Ramp:
+    case PlaceKind::Cash:
+    case PlaceKind::Gun: return 0;
     default: return 9;
   }
 }

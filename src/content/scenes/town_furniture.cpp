@@ -22,7 +22,7 @@ const Furniture& furniture() {
   return f;
 }
 
-void promenade(const MapPlan& plan, CellMeshes& cells, Vec2 a, Vec2 b, float half) {
+void promenade(const MapPlan& plan, CellMeshes& cells, engine::Object& parent, Vec2 a, Vec2 b, float half) {
   const Furniture& f = furniture();
   const float length = glm::distance(a, b);
   const Vec2 dir = (b - a) / length, sea = right_of(dir);
@@ -30,15 +30,19 @@ void promenade(const MapPlan& plan, CellMeshes& cells, Vec2 a, Vec2 b, float hal
     Vec2 p = a + dir * t + sea * across;
     // Leave room around the stands and the other places on the walk.
     for (const Place& place : plan.places)
-      if (glm::distance(Vec2(place.position.x, place.position.z), p) < 4.5f) return;
+      if (glm::distance(Vec2(place.position.x, place.position.z), p) < 4.5f) return false;
     Vec3 at{p.x, plan.ground(p.x, p.y) + 0.2f, p.y};
     cells.at(at).add(m, stand(at, yaw));
+    return true;
   };
   int k = 0;
   for (float t = 8; t < length - 8; t += 14, ++k) {
     put(f.palms[k % 3], t, half - 0.9f, float(k * 47 % 360));
     put(f.lamp, t + 7, -half + 0.5f, yaw_facing(-sea));
-    put(f.bench, t + 3.5f, half - 1.8f, yaw_facing(-sea));
+    if (put(f.bench, t + 3.5f, half - 1.8f, yaw_facing(-sea))) {
+      Vec2 p = a + dir * (t + 3.5f) + sea * (half - 1.8f);
+      usable_bench(parent, {p.x, plan.ground(p.x, p.y) + 0.2f, p.y}, yaw_facing(-sea));
+    }
   }
 }
 
@@ -68,7 +72,7 @@ art::Model fountain() {
 }
 
 /// A village square: a fountain in the middle, palms and benches round it.
-void square(const MapPlan& plan, CellMeshes& cells, const Block& k) {
+void square(const MapPlan& plan, CellMeshes& cells, engine::Object& parent, const Block& k) {
   static const art::Model well = fountain();
   const Furniture& f = furniture();
   const Vec2 c = (k.min + k.max) * 0.5f;
@@ -80,6 +84,7 @@ void square(const MapPlan& plan, CellMeshes& cells, const Block& k) {
     Vec2 palm = c + dir * 16.0f, bench = c + dir * 9.0f;
     cells.at(at(palm)).add(f.palms[i % 3], stand(at(palm), float(i * 61 % 360)));
     cells.at(at(bench)).add(f.bench, stand(at(bench), yaw_facing(-dir)));
+    usable_bench(parent, at(bench), yaw_facing(-dir));
   }
 }
 
@@ -96,12 +101,12 @@ void build_furniture(const MapPlan& plan, engine::Object& root) {
     Vec2 a{a3.x, a3.z}, b{b3.x, b3.z};
     float half = RoadGraph::width(road.kind) / 2;
     if (road.kind == RoadKind::Promenade)
-      promenade(plan, cells, a, b, half);
+      promenade(plan, cells, parent, a, b, half);
     else if (road.kind == RoadKind::Street || road.kind == RoadKind::Avenue)
       street_lamps(plan, cells, a, b, half);
   }
   for (const Block& k : plan.paved)
-    if (k.district == District::Village) square(plan, cells, k);
+    if (k.district == District::Village) square(plan, cells, parent, k);
   cells.spawn(parent);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/world.h"
+#include "game/character/foot_step.h"
 #include "game/character/water_system.h"
 
 namespace content::town {
@@ -127,8 +128,10 @@ void build_ground(const MapPlan& plan, engine::Object& root) {
       engine::Object& o = art::spawn(m, "Terreno", &ground);
       // Only the playable part needs to be walked on.
       if (x + kCell > -plan.half_size.x && x < plan.half_size.x && z + kCell > -plan.half_size.y &&
-          z < plan.half_size.y)
+          z < plan.half_size.y) {
         o.add<engine::MeshCollider>().mesh = m.mesh;
+        o.set_layer(game::FootStep::kLevelLayer);
+      }
     }
   sea(plan, root);
 }

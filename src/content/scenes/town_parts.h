@@ -53,6 +53,11 @@ void build_blocks(const MapPlan& plan, engine::Object& root);
 void build_furniture(const MapPlan& plan, engine::Object& root);
 /// Hospitals, stands, fuel stations, parkour obstacles, ladders, the pitch and the travel points.
 void build_places(const MapPlan& plan, engine::Object& root);
+/// The spots a player uses at a place: the gun shop, a room with a bed and a television, a toilet, cash and guns
+/// lying about.
+void build_spot(const MapPlan& plan, const Place& place, engine::Object& parent);
+/// A bench standing at a point, turned by `yaw` degrees, that the player can sit on.
+void usable_bench(engine::Object& parent, const Vec3& at, float yaw);
 /// Models the blocks, the furniture and the places once per run, ahead of their steps; safe to run side by side.
 void prepare_blocks();
 void prepare_furniture();

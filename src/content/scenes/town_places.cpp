@@ -525,6 +525,11 @@ void build_places(const MapPlan& plan, engine::Object& root) {
       case PlaceKind::Jump: roof_gap(plan, p, parent); break;
       case PlaceKind::Ladder: ladder(plan, p, parent); break;
       case PlaceKind::FootballPitch: pitch(plan, p, parent); break;
+      case PlaceKind::GunShop:
+      case PlaceKind::Room:
+      case PlaceKind::Toilet:
+      case PlaceKind::Cash:
+      case PlaceKind::Gun: build_spot(plan, p, parent); break;
       default: break;
     }
 }

@@ -8,9 +8,11 @@ inline constexpr const char* kControlsText =
     "W A S D  andar   ·   Shift  correr   ·   Ctrl  agachar   ·   Espaço  pular e escalar\n"
     "Mouse  olhar   ·   Botão direito  mirar   ·   Botão esquerdo  atacar   ·   C  trocar a câmera\n"
     "F  interagir, entrar e sair de veículos   ·   Tab  armas   ·   Seta para baixo  celular   ·   M ou Esc  pausa\n"
+    "G  soltar a arma   ·   V  câmera frontal ou traseira do celular\n"
     "\n"
     "Controle\n"
     "Analógico esquerdo  andar   ·   Analógico direito  olhar   ·   X  pular   ·   B  agachar   ·   A  correr\n"
-    "LT  mirar   ·   RT  atacar   ·   Y  interagir   ·   LB  trocar a câmera   ·   RB  armas   ·   Start  pausa";
+    "LT  mirar   ·   RT  atacar   ·   Y  interagir   ·   LB  trocar a câmera   ·   RB  armas   ·   Start  pausa\n"
+    "Direcional para baixo  celular   ·   A  tocar no celular   ·   B  voltar no celular";
 
 }  // namespace content::screens

@@ -1,6 +1,9 @@
 #include "content/screens/hud.h"
 
+#include "content/screens/gun_store.h"
+#include "content/screens/icon_sprite.h"
 #include "content/screens/kit.h"
+#include "content/screens/phone.h"
 #include "content/screens/weapon_hud.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/canvas.h"
@@ -177,6 +180,21 @@ void build_death_screen(Kit& kit, game::GlobalObjects& hub) {
   hub.DeathScreenUI = &shade.object();
 }
 
+/// The prompt's picture of what is there, one per kind of spot: a car, the gun shop, a house, something to take up,
+/// a motorbike. It stands in for the prompt's plain hand when the icons can be drawn.
+void add_interact_icons(engine::Object& prompt, ui::Icon& hand, game::UIManager& bridge) {
+  for (const char* name : {"directions_car", "storefront", "home", "pan_tool", "two_wheeler"})
+    bridge.sprites.push_back(icon_sprite(name));
+  if (!bridge.sprites.front().valid()) return;
+  ui::Image& picture = ui::make_image(prompt, theme().accent, "iconeInteracao");
+  picture.raycast_target = false;
+  picture.preserve_aspect = true;
+  pin(picture.object(), {0, 0.5f}, {kPromptSize.y * 0.7f, kPromptSize.y * 0.7f}, {theme().spacing * 1.5f, 0});
+  picture.sprite = bridge.sprites.front();
+  bridge.iconeInteracao = &picture;
+  hand.object().set_active(false);
+}
+
 /// The on-foot controls' layer, and the interact prompt that the interaction spots show.
 void build_player_ui(Kit& kit, game::UIManager& bridge) {
   engine::Object& layer = ui::make_element(&kit.canvas(), "PlayerUI");
@@ -193,6 +211,7 @@ void build_player_ui(Kit& kit, game::UIManager& bridge) {
   rect_of(hint.object()).stretch({kPromptSize.y + theme().spacing * 2, 0, theme().padding, 0});
   prompt.object().set_active(false);
   bridge.btnInteracao = &prompt.object();
+  add_interact_icons(prompt.object(), icon, bridge);
 }
 
 }  // namespace
@@ -206,6 +225,8 @@ engine::Object& build_hud(game::GlobalObjects& hub, game::HealthCore* health) {
   auto& bridge = kit.canvas().add<game::UIManager>();
   bridge.globalObjects = &hub;
   build_player_ui(kit, bridge);
+  build_phone(hub, bridge);
+  build_gun_store(hub, bridge);
   build_weapon_hud(kit.canvas(), hub, bridge);
   if (health) {
     health->DeathScreenUI = hub.DeathScreenUI;

@@ -42,8 +42,9 @@ void add_parameters(AnimatorController& c) {
   for (const char* f : {"TurnAngle", "SPD", "DIR", "JumpID", "WeapStyle", "SeatSide", "AngleDir", "LadderStart",
                         "V_speed", "VehicleType", "SprintStyle", "HitReactID"})
     c.add_float(f);
-  for (const char* b : {"Aim", "Fire", "Melee", "Sprint", "Jump", "Crouch", "InCar", "DoorOpened", "Sitting", "Fall",
-                        "UsingCam", "Swimming", "Sleeping", "Pissing", "Ladder", "Jacking", "CancelCar", "Dead"})
+  for (const char* b :
+       {"Aim", "Fire", "Melee", "Sprint", "Jump", "Crouch", "InCar", "DoorOpened", "Sitting", "Fall", "UsingCam",
+        "Swimming", "Sleeping", "Pissing", "Ladder", "Jacking", "CancelCar", "Dead", "PhoneOn"})
     c.add_bool(b);
   c.add_int("WeaponSlot");
   for (const char* t : {"Sit", "Sleep", "CarFunction", "UnlockCar", "CarFunctionOut", "Jack", "HitReact", "Reload"})
@@ -227,6 +228,11 @@ void add_upper_body(AnimatorController& c, const AvatarClips& clips) {
   m.add_any_state_transition(reload).when(CM::if_true, "Reload").blend(0.15f, true);
   for (int from : {empty, armed, guard}) go(m, from, phone).when(CM::if_true, "UsingCam");
   go(m, phone, empty).when(CM::if_not, "UsingCam");
+  // Reading the phone: held low in one hand, the head bowed over it.
+  int reading = m.add_state("Phone Hold", clips["PhoneHold"]);
+  go(m, empty, reading).when(CM::if_true, "PhoneOn").when(CM::if_not, "UsingCam");
+  go(m, reading, phone).when(CM::if_true, "UsingCam");
+  go(m, reading, empty).when(CM::if_not, "PhoneOn");
   for (int from : {empty, armed, guard}) go(m, from, aim, 0.15f).when(CM::if_true, "Aim");
   go(m, empty, armed).when(CM::greater, "WeaponSlot", 0).when(CM::if_not, "Aim");
   go(m, armed, empty).when(CM::less, "WeaponSlot", 1);

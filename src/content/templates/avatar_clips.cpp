@@ -750,6 +750,7 @@ void add_upper_body(std::map<std::string, ClipMaker>& out) {
   out.emplace("HoldRifle", held("HoldRifle", rifle_hold));
   out.emplace("HoldLauncher", held("HoldLauncher", launcher_hold));
   out.emplace("PhoneCamera", held("PhoneCamera", {{-0.04f, 1.42f, 0.36f}, {0.04f, 1.42f, 0.36f}, 0}));
+  out.emplace("PhoneHold", held("PhoneHold", {{-0.22f, 0.86f, 0.04f}, {0.08f, 1.14f, 0.27f}, 25}));
   out.emplace("MeleeGuard", held("MeleeGuard", {{-0.12f, 1.38f, 0.28f}, {0.12f, 1.33f, 0.25f}, 5}));
   out.emplace("Punch1", punch("Punch1", {-0.12f, 1.38f, 0.28f}, {0.03f, 1.42f, 0.62f}, -20));
   out.emplace("Punch2", punch("Punch2", {-0.02f, 1.42f, 0.55f}, {0.14f, 1.3f, 0.2f}, 25));

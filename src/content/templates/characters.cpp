@@ -3,6 +3,7 @@
 #include "content/templates/avatar_clips.h"
 #include "content/templates/character.h"
 #include "content/templates/guns.h"
+#include "content/templates/street_actions.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joints.h"
@@ -225,6 +226,7 @@ void build_player_character(engine::Object& root, const art::HumanoidLook& look)
   add_player_weapons(root, look.height);
   root.get<game::Controller>()->links = std::make_shared<game::AvatarCompanions>(root);
   add_vehicle_use(root);
+  add_street_actions(root, look.height);
 }
 
 void register_character_templates() {

@@ -5,6 +5,7 @@
 #include "content/art/materials.h"
 #include "content/art/mesh_builder.h"
 #include "content/art/render_bridge.h"
+#include "content/art/street_sounds.h"
 #include "content/screens/gun_icons.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
@@ -15,6 +16,7 @@
 #include "engine/scene/templates.h"
 #include "engine/scene/world.h"
 #include "game/character/health.h"
+#include "game/character/weapon_actions.h"
 #include "game/weapons/aim_pitch.h"
 #include "game/weapons/explosion.h"
 #include "game/weapons/hitmark.h"
@@ -126,6 +128,7 @@ void build_gun(Object& root, const GunRow& row) {
   auto& volume = reach.add<engine::SphereCollider>();
   volume.is_trigger = true;
   volume.radius = kPickupRadius;
+  reach.add<game::Action_Pickup>().PickupSFX = art::pickup_sound();
   gun.SlotID = row.SlotID;
   gun.GunName = row.GunName;
   gun.hasScope = art.scope;

@@ -5,12 +5,14 @@
 
 #include "engine/input/legacy_input.h"
 #include "engine/storage/settings.h"
+#include "game/character/action_phone.h"
 #include "game/character/controller.h"
 #include "game/character/health.h"
 #include "game/character/status.h"
 #include "game/input/input_handler.h"
 #include "game/input/scene_input_manager.h"
 #include "game/shell/saved_keys.h"
+#include "game/weapons/gun_store.h"
 #include "game/weapons/weapon_control.h"
 #include "game/weapons/weapon_info.h"
 
@@ -26,11 +28,11 @@ bool shown(const engine::Ref<engine::Object>& o) { return o && o->active(); }
 
 int saturate(long long value) { return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)); }
 
-/// The on-foot controller seen as the hub's link, with the weapons beside it. The seat and the phone are not known
-/// to it: the character is on foot and without a phone until they are.
+/// The on-foot controller seen as the hub's link, with the weapons and the phone beside it. The seat is not known
+/// to it: the character is on foot until it is.
 class ControllerLink final : public CharacterLink {
  public:
-  explicit ControllerLink(Controller& controller) : controller_(&controller) {}
+  explicit ControllerLink(Controller& controller) : controller_(&controller), phone_(controller.get<Action_Phone>()) {}
   bool alive() const { return static_cast<bool>(controller_); }
 
   Motion motion() const override {
@@ -61,16 +63,21 @@ class ControllerLink final : public CharacterLink {
     if (!g) return std::nullopt;
     return Gun{g->AmmoLeft, g->Totalammo, g->megazine, g->Icon, g->hasScope, g->aimOnHitmark};
   }
-  bool AllowPhone() const override { return false; }
-  bool isPhoneOn() const override { return false; }
-  void set_isPhoneOn(bool) override {}
-  void TakePicture() override {}
+  bool AllowPhone() const override { return phone_ && phone_->AllowPhone; }
+  bool isPhoneOn() const override { return phone_ && phone_->isPhoneOn; }
+  void set_isPhoneOn(bool on) override {
+    if (phone_) phone_->isPhoneOn = on;
+  }
+  void TakePicture() override {
+    if (phone_) phone_->TakingPicture = true;
+  }
   void GetOut() override {}
 
  private:
   WeaponControlCore* weapons() const { return controller_->get<WeaponControlCore>(); }
 
   engine::Ref<Controller> controller_;
+  engine::Ref<Action_Phone> phone_;
 };
 
 /// The scene input manager seen as the hub's input maps.
@@ -253,6 +260,16 @@ void HubCore::GoBack() {
 void HubCore::GunStoreButton(engine::Object* SwitchTo) {
   show(GunStoreHomePage, false);
   if (SwitchTo) SwitchTo->set_active(true);
+}
+
+void HubCore::ConfirmarTroca() {
+  if (!trocaAtual) return;
+  engine::Ref<GunShopItemCore> item = trocaAtual;
+  item->Substituir();
+  if (!item) return;
+  engine::Object* page = item->object().parent();
+  if (!page) return;
+  for (GunShopItemCore* other : page->get_all_in_children<GunShopItemCore>(true)) other->CheckInformation();
 }
 
 void HubCore::T_OpenWheel() {

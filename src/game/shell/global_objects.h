@@ -19,6 +19,7 @@
 
 namespace game {
 
+class GunShopItemCore;
 class HealthCore;
 class Status;
 
@@ -116,6 +117,7 @@ class HubCore : public engine::Component {
   engine::Ref<engine::Object> InternetUI, RadarUI, GunStoreUI, GunStoreHomePage, PhoneUI, HomePage;
   std::vector<engine::Ref<engine::Object>> SidePages;
   engine::Ref<engine::Object> DeathScreenUI, AvisoPanel;
+  engine::Ref<GunShopItemCore> trocaAtual;  ///< The shop item waiting for the swap to be confirmed.
   bool openWeaponWheel = false;
   WeaponWheelUI WeaponUI;
   engine::Ref<engine::Object> Crosshair;
@@ -144,6 +146,8 @@ class HubCore : public engine::Component {
   void InternetTurnOn();
   void GoBack();
   void GunStoreButton(engine::Object* SwitchTo);
+  /// Confirms the pending swap, then relabels every item of that shop page.
+  void ConfirmarTroca();
   void TurnOnCamera();
   void T_OpenWheel();
   /// Input callback: toggles the wheel when the action starts.

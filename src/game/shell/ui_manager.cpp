@@ -4,6 +4,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "game/character/action_phone.h"
 #include "game/character/controller.h"
 #include "game/character/troca_cameras.h"
 #include "game/input/scene_input_manager.h"
@@ -31,8 +32,8 @@ void UIManager::bind(engine::Object* character) {
   if (!character) return;
   player = character->get<Controller>();
   bikerScript = character->get<BikerAnim>();
+  celular = character->get<Action_Phone>();
   weapons = character->get<WeaponControl>();
-  // The phone joins the character with its own class.
 }
 
 void UIManager::PlayerCanvasGroup(bool enable) {
@@ -65,6 +66,13 @@ void UIManager::Fire(const engine::input::InputActionContext& context) {
 void UIManager::Bater(bool) {}
 void UIManager::SelecionarWeapon(int index) {
   if (weapons) weapons->CurrentSlot = index;
+}
+
+void UIManager::MudarCamCelular() {
+  if (celular) celular->m_PhoneCamSwitch();
+}
+void UIManager::VoltarCelular() {
+  if (celular) celular->m_PhoneBack();
 }
 
 engine::Routine UIManager::InteractPulse() {

@@ -101,6 +101,9 @@ class UIManager final : public engine::Component {
   void MudarCamera_Veiculos(const engine::input::InputActionContext& context);
   /// Zeroes the driven vehicle's throttle, back/brake and steering inputs.
   void Reset();
+  // The phone.
+  void MudarCamCelular();
+  void VoltarCelular();
 
   // Interact.
   void m_InteractDown();
