@@ -2,8 +2,11 @@
 
 #include "content/screens/hud.h"
 #include "content/screens/loading_screen.h"
+#include "content/screens/pause_panel.h"
 #include "content/templates/characters.h"
 #include "content/templates/input_handler.h"
+#include "engine/input/input_action_asset.h"
+#include "engine/input/player_input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/templates.h"
@@ -11,12 +14,26 @@
 #include "game/character/camera_far.h"
 #include "game/character/camera_jogador.h"
 #include "game/character/camera_reposition.h"
+#include "game/input/cursor_capture.h"
+#include "game/input/mouse_aim_button.h"
+#include "game/input/scene_input_manager.h"
 #include "game/shell/global_objects.h"
 #include "game/shell/iniciar_personagens.h"
+#include "game/shell/pause_menu.h"
+#include "game/shell/ui_manager.h"
+#include "game/vehicle/lugares_respawn.h"
 
 namespace content {
 
 namespace {
+
+/// The map's respawn places: each hospital's entrance and the bay beside it.
+std::vector<game::LugarRespawn> hospital_entrances() {
+  std::vector<game::LugarRespawn> places;
+  for (engine::Object* hospital : engine::world().find_all_with_tag("Hospital"))
+    if (engine::Object* door = hospital->find("Chegada")) places.push_back({door, hospital->find("Vaga")});
+  return places;
+}
 
 game::IniciarPersonagens& add_spawner(engine::Vec3 start, float yaw_degrees) {
   engine::Object& root = engine::world().create("IniciarPersonagens");
@@ -26,6 +43,7 @@ game::IniciarPersonagens& add_spawner(engine::Vec3 start, float yaw_degrees) {
   auto& spawner = root.add<game::IniciarPersonagens>();
   spawner.Personagens = templates::character_template_names();
   spawner.PosIniciar = &point;
+  spawner.Locais = hospital_entrances();
   return spawner;
 }
 
@@ -45,6 +63,76 @@ game::CameraJogador& add_player_camera(engine::Vec3 start, float yaw_degrees) {
   rig.mainCamera = &camera;
   pivot.add<game::CamReposition>();
   return rig;
+}
+
+/// Which action calls which target of the display's bridge, the hub and the pause panel.
+void connect_actions(engine::input::InputActionAsset& actions, game::UIManager& ui, game::GlobalObjects& hub,
+                     game::PauseMenu& pause) {
+  using Context = engine::input::InputActionContext;
+  engine::Ref<game::UIManager> bridge(&ui);
+  engine::Ref<game::GlobalObjects> hub_ref(&hub);
+  engine::Ref<game::PauseMenu> pause_ref(&pause);
+  auto on_start = [&actions](const char* path, std::function<void()> target) {
+    if (engine::input::InputAction* a = actions.find_action(path))
+      a->started.add([target = std::move(target)](const Context&) { target(); });
+  };
+  auto on_every = [&actions](const char* path, std::function<void(const Context&)> target) {
+    if (engine::input::InputAction* a = actions.find_action(path)) {
+      a->started.add(target);
+      a->performed.add(target);
+      a->canceled.add(target);
+    }
+  };
+  on_start("Character/Botao pular X", [bridge] {
+    if (bridge) bridge->Pular();
+  });
+  on_start("Character/Agaixar B", [bridge] {
+    if (bridge) bridge->Agachar();
+  });
+  on_start("Character/Botao correr A", [bridge] {
+    if (bridge) bridge->Correr();
+  });
+  on_start("Character/1 pessoa", [bridge] {
+    if (bridge) bridge->MudarCamera();
+  });
+  on_start("Character/Mirar", [bridge] {
+    if (bridge) bridge->Mirar(true);
+  });
+  if (engine::input::InputAction* aim = actions.find_action("Character/Mirar"))
+    aim->canceled.add([bridge](const Context&) {
+      if (bridge) bridge->Mirar(false);
+    });
+  on_every("Character/Fire", [bridge](const Context& c) {
+    if (bridge) bridge->Fire(c);
+  });
+  on_every("Character/Botao ação Y", [bridge](const Context& c) {
+    if (bridge) bridge->InteractDown(c);
+  });
+  on_every("Vehicle/Botao ação Y", [bridge](const Context& c) {
+    if (bridge) bridge->InteractDown(c);
+  });
+  on_every("Character/inventario/armas", [hub_ref](const Context& c) {
+    if (hub_ref) hub_ref->OpenWheel(c);
+  });
+  on_start("Character/celular", [hub_ref] {
+    if (hub_ref) hub_ref->m_openPhone();
+  });
+  for (const char* path : {"Character/Pause/Start", "Vehicle/Pause/Start"})
+    on_start(path, [pause_ref] {
+      if (pause_ref) pause_ref->Toggle();
+    });
+  // The panel's own map closes it again.
+  on_start("UI/Cancel", [pause_ref] {
+    if (pause_ref && pause_ref->open()) pause_ref->Close();
+  });
+}
+
+/// The right mouse button stands for the aim button under the keyboard scheme.
+void connect_mouse_aim(game::UIManager& ui) {
+  if (auto* mouse_aim = engine::world().find_first<game::MouseAimButton>())
+    mouse_aim->OnAim.add([bridge = engine::Ref<game::UIManager>(&ui)](bool aim) {
+      if (bridge) bridge->Mirar(aim);
+    });
 }
 
 void ensure_character_templates() {
@@ -67,6 +155,11 @@ GameplayCore build_gameplay_core(engine::Vec3 start, float yaw_degrees) {
   core.hud = &screens::build_hud(*core.hub);
   core.input = &add_scene_input_manager();
   screens::build_loading_screen();
+  game::PauseMenu& pause = screens::build_pause_panel();
+  auto* bridge = core.hud->get<game::UIManager>();
+  connect_actions(*core.input->localPlayerInput->actions(), *bridge, *core.hub, pause);
+  connect_mouse_aim(*bridge);
+  engine::world().create("Cursor").add<game::CursorCapture>();
   core.camera = &add_player_camera(start, yaw_degrees);
   core.spawner = &add_spawner(start, yaw_degrees);
   return core;

@@ -85,6 +85,13 @@ void hospital(const MapPlan& plan, const Place& p, engine::Object& parent) {
   art::spawn(cross, "Cruz", &o, art::place({0, 15.2f, -7.2f}, {0, 0, 0}, Vec3(1.7f)));
   art::spawn(cross, "Cruz", &o, art::place({0, 3.72f, -10.3f}, {0, 0, 0}, Vec3(0.6f)));
   add_box_collider(o, {22, 13.2f, 16}, {0, 6.6f, 0});
+  // Where a patient walks out after treatment, and the bay kept for their vehicle beside the entrance.
+  engine::Object& door = engine::world().create("Chegada", &o);
+  door.set_local_position({0, 0, -12.5f});
+  door.set_local_euler({0, 180, 0});
+  engine::Object& bay = engine::world().create("Vaga", &o);
+  bay.set_local_position({8.5f, 0, -15.5f});
+  bay.set_local_euler({0, 90, 0});
 }
 
 art::Model stand_sign(bool food) {

@@ -5,12 +5,12 @@ namespace content::screens {
 
 inline constexpr const char* kControlsText =
     "Teclado e mouse\n"
-    "W A S D  andar   ·   Shift  correr   ·   C  agachar   ·   Espaço  pular e escalar\n"
-    "Mouse  olhar   ·   Botão direito  mirar   ·   Botão esquerdo  atacar\n"
-    "E  interagir, entrar e sair de veículos   ·   V  trocar a câmera   ·   M ou Esc  pausa\n"
+    "W A S D  andar   ·   Shift  correr   ·   Ctrl  agachar   ·   Espaço  pular e escalar\n"
+    "Mouse  olhar   ·   Botão direito  mirar   ·   Botão esquerdo  atacar   ·   C  trocar a câmera\n"
+    "F  interagir, entrar e sair de veículos   ·   Tab  armas   ·   Seta para baixo  celular   ·   M ou Esc  pausa\n"
     "\n"
     "Controle\n"
-    "Analógico esquerdo  andar   ·   Analógico direito  olhar   ·   A  pular   ·   B  agachar\n"
-    "LT  mirar   ·   RT  atacar   ·   X  interagir   ·   Y  trocar a câmera   ·   Start  pausa";
+    "Analógico esquerdo  andar   ·   Analógico direito  olhar   ·   X  pular   ·   B  agachar   ·   A  correr\n"
+    "LT  mirar   ·   RT  atacar   ·   Y  interagir   ·   LB  trocar a câmera   ·   RB  armas   ·   Start  pausa";
 
 }  // namespace content::screens

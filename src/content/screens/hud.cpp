@@ -2,9 +2,11 @@
 
 #include "content/screens/kit.h"
 #include "engine/animation/animator.h"
+#include "engine/ui/canvas.h"
 #include "game/character/health.h"
 #include "game/character/status.h"
 #include "game/shell/global_objects.h"
+#include "game/shell/ui_manager.h"
 
 namespace content::screens {
 
@@ -15,6 +17,7 @@ constexpr Vec2 kCashSize{440, 110};
 constexpr Vec2 kBarSize{520, 64};
 constexpr Vec2 kWarningSize{300, 64};
 constexpr float kBarTrack = 22;
+constexpr Vec2 kPromptSize{300, 96};
 
 const engine::Color kHealthColor = engine::Color::rgb(0xE5534B);
 const engine::Color kHungerColor = engine::Color::rgb(0xF2B84B);
@@ -173,6 +176,24 @@ void build_death_screen(Kit& kit, game::GlobalObjects& hub) {
   hub.DeathScreenUI = &shade.object();
 }
 
+/// The on-foot controls' layer, and the interact prompt that the interaction spots show.
+void build_player_ui(Kit& kit, game::UIManager& bridge) {
+  engine::Object& layer = ui::make_element(&kit.canvas(), "PlayerUI");
+  rect_of(layer).stretch();
+  layer.add<ui::CanvasGroup>();
+  bridge.PlayerUI = &layer;
+  ui::Image& prompt = ui::make_panel(layer, theme(), "btnInteracao");
+  pin(prompt.object(), {0.5f, 0.3f}, kPromptSize);
+  ui::Icon& icon = ui::make_icon(prompt.object(), theme(), "touch_app", kPromptSize.y * 0.6f);
+  icon.color = theme().accent;
+  pin(icon.object(), {0, 0.5f}, {kPromptSize.y, kPromptSize.y}, {theme().spacing, 0});
+  ui::Text& hint = ui::make_text(prompt.object(), theme(), "F  ·  Y", theme().body_size, ui::TextAnchor::MiddleLeft);
+  hint.style.font = ui::FontStyle::Bold;
+  rect_of(hint.object()).stretch({kPromptSize.y + theme().spacing * 2, 0, theme().padding, 0});
+  prompt.object().set_active(false);
+  bridge.btnInteracao = &prompt.object();
+}
+
 }  // namespace
 
 engine::Object& build_hud(game::GlobalObjects& hub, game::HealthCore* health) {
@@ -181,6 +202,9 @@ engine::Object& build_hud(game::GlobalObjects& hub, game::HealthCore* health) {
   build_bars(kit, hub);
   build_death_screen(kit, hub);
   build_fade(kit, hub);
+  auto& bridge = kit.canvas().add<game::UIManager>();
+  bridge.globalObjects = &hub;
+  build_player_ui(kit, bridge);
   if (health) {
     health->DeathScreenUI = hub.DeathScreenUI;
     health->GameManager = &hub;

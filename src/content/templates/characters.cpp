@@ -10,7 +10,9 @@
 #include "game/character/capsule_fitter.h"
 #include "game/character/controller.h"
 #include "game/character/health.h"
+#include "game/character/avatar_links.h"
 #include "game/character/status.h"
+#include "game/vehicle/lugares_respawn.h"
 
 namespace content::templates {
 
@@ -139,6 +141,8 @@ void build_player_character(engine::Object& root, const art::HumanoidLook& look)
   health.PersonagemPrincipal = true;
   health.canRespawn = true;
   root.add<game::Status>();
+  root.add<game::LugaresRespawn>();
+  root.get<game::Controller>()->links = std::make_shared<game::AvatarCompanions>(root);
 }
 
 void register_character_templates() {

@@ -3,6 +3,8 @@
 #include "engine/input/input_action.h"
 #include "engine/input/input_action_asset.h"
 #include "engine/input/virtual_controls.h"
+#include "engine/scene/object.h"
+#include "game/character/health.h"
 
 namespace game {
 
@@ -16,5 +18,9 @@ engine::Vec2 MovementInput::read() const {
   }
   return value;
 }
+
+AvatarCompanions::AvatarCompanions(engine::Object& avatar) : health_(avatar.get<HealthCore>()) {}
+
+bool AvatarCompanions::alive() const { return !health_ || health_->alive; }
 
 }  // namespace game

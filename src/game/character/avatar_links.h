@@ -3,12 +3,19 @@
 // health companions.
 
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
 
 namespace engine::input {
 class InputActionAsset;
 }
 
+namespace engine {
+class Object;
+}
+
 namespace game {
+
+class HealthCore;
 
 /// The view mode of the on-foot camera.
 enum class CameraMode { TPS = 0, FPS = 1 };
@@ -44,6 +51,17 @@ class AvatarLinks {
   virtual bool has_seat() const { return false; }
   virtual bool door_opened() const { return false; }
   virtual float seat_side() const { return 0; }
+};
+
+/// The links of a character in play: alive as long as its health says so. The weapon, phone and seat companions
+/// extend it as they join the avatar.
+class AvatarCompanions : public AvatarLinks {
+ public:
+  explicit AvatarCompanions(engine::Object& avatar);
+  bool alive() const override;
+
+ private:
+  engine::Ref<HealthCore> health_;
 };
 
 }  // namespace game

@@ -1,7 +1,5 @@
 #include "game/character/health.h"
 
-#include <limits>
-
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
@@ -9,6 +7,7 @@
 #include "engine/scene/templates.h"
 #include "game/character/status.h"
 #include "game/shell/global_objects.h"
+#include "game/vehicle/lugares_respawn.h"
 
 namespace game {
 
@@ -20,20 +19,6 @@ constexpr float kMoneyDropHeight = 1;  ///< Metres above the body.
 constexpr int kHitReactions = 4;
 
 }  // namespace
-
-const RespawnPlace* nearest_respawn_place(const std::vector<RespawnPlace>& places, engine::Vec3 from) {
-  const RespawnPlace* best = nullptr;
-  float best_distance = std::numeric_limits<float>::max();
-  for (const RespawnPlace& place : places) {
-    if (!place.Player) continue;
-    float d = glm::distance(place.Player->position(), from);
-    if (d < best_distance) {
-      best_distance = d;
-      best = &place;
-    }
-  }
-  return best;
-}
 
 WantedLevelLink* HealthCore::wanted() const {
   return copManager ? dynamic_cast<WantedLevelLink*>(copManager.get()) : nullptr;
@@ -152,11 +137,8 @@ void HealthCore::Respawn() {
 
 void HealthCore::FadedRespawn() {
   before_respawn();
-  if (auto* known = object().get<RespawnPlaces>()) {
-    std::vector<RespawnPlace> places = known->places();
-    if (const RespawnPlace* nearest = nearest_respawn_place(places, object().position()))
-      RespawnPosition = nearest->Player;
-  }
+  if (auto* known = object().get<LugaresRespawn>())
+    if (const LugarRespawn* nearest = known->LocalProximo()) RespawnPosition = nearest->Player;
   if (RespawnPosition) object().set_position_and_rotation(RespawnPosition->position(), RespawnPosition->rotation());
   health = kFullHealth;
   refill_needs();

@@ -17,22 +17,6 @@ namespace game {
 class HubCore;
 class WantedLevelLink;
 
-/// A place to come back to after death: where the character stands and where its vehicle is put.
-struct RespawnPlace {
-  engine::Ref<engine::Object> Player;
-  engine::Ref<engine::Object> Veiculo;
-};
-
-/// The respawn places a body knows (the hospitals of the map).
-class RespawnPlaces {
- public:
-  virtual ~RespawnPlaces() = default;
-  virtual std::vector<RespawnPlace> places() const = 0;
-};
-
-/// The place whose player point lies nearest to a position; null when there is none.
-const RespawnPlace* nearest_respawn_place(const std::vector<RespawnPlace>& places, engine::Vec3 from);
-
 /// What the single-player health and its networked twin share.
 class HealthCore : public engine::Component {
  public:

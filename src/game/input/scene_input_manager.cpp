@@ -4,6 +4,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/templates.h"
 #include "engine/scene/world.h"
+#include "game/character/controller.h"
 #include "game/input/switch_scheme.h"
 
 namespace game {
@@ -47,6 +48,10 @@ InputAction* SceneInputManager::GetAction(ActionMapType type, const InputAction&
 void SceneInputManager::Switch_CHARACTER_MAP() { instance->switch_map(instance->m_character); }
 void SceneInputManager::Switch_VEHICLE_MAP() { instance->switch_map(instance->m_vehicle); }
 void SceneInputManager::Switch_UI_MAP() { instance->switch_map("UI"); }
+void SceneInputManager::Switch_CHARACTER_OR_VEHICLE_MAP() {
+  auto* controller = dynamic_cast<Controller*>(instance->player.get());
+  instance->switch_map(controller && controller->InCar ? instance->m_vehicle : instance->m_character);
+}
 void SceneInputManager::SwitchMap(const std::string& map) { instance->switch_map(map); }
 
 void SceneInputManager::switch_map(const std::string& map) {

@@ -50,6 +50,8 @@ class SceneInputManager final : public engine::Component {
   static void Switch_CHARACTER_MAP();
   static void Switch_VEHICLE_MAP();
   static void Switch_UI_MAP();
+  /// The vehicle map while the local character sits in a vehicle, else the character map.
+  static void Switch_CHARACTER_OR_VEHICLE_MAP();
   static void SwitchMap(const std::string& map);
 
   static constexpr float kSwitchBlockSeconds = 0.2f;

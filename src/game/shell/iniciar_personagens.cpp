@@ -33,6 +33,8 @@ engine::Object* IniciarPersonagens::spawn_and_bind() {
   engine::Quat facing = PosIniciar ? PosIniciar->rotation() : object().rotation();
   engine::Object* character = engine::templates().instantiate(Personagens[chosen_character()], at, facing, &object());
   player = character;
+  if (character)
+    if (auto* places = character->get<LugaresRespawn>()) places->Locais = Locais;
   if (auto* hub = engine::world().find_first<GlobalObjects>()) hub->set_LocalPlayer(character);
   if (character) drive_by_scene_input(*character);
   return character;

@@ -5,6 +5,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
+#include "game/vehicle/lugares_respawn.h"
 
 namespace game {
 
@@ -19,6 +20,8 @@ class IniciarPersonagens final : public engine::Component {
   engine::Ref<engine::Object> player;
   /// Where the character appears, and which way it faces.
   engine::Ref<engine::Object> PosIniciar;
+  /// The scene's respawn places, handed to the character.
+  std::vector<LugarRespawn> Locais;
 
   /// Spawns the chosen character if none is alive and binds it to the hub.
   void Instanciar();

@@ -5,13 +5,20 @@
 
 #include "content/scenes/city_plan.h"
 #include "content/scenes/scene_list.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/input/player_input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "game/game_fixture.h"
+#include "game/input/cursor_capture.h"
+#include "game/input/scene_input_manager.h"
 #include "game/shell/carregar.h"
+#include "game/shell/pause_menu.h"
 #include "game/shell/viajar.h"
+#include "game/vehicle/lugares_respawn.h"
 
 using namespace engine;
 using content::MapPlan;
@@ -131,6 +138,53 @@ TEST_P(TownTest, TheTravelPointAsksOnlyThePlayerAndTakesThemToTheOtherMap) {
   v.botaoViajar->Viajar();
   for (int i = 0; i < 600 && scenes().active_scene()->name() != GetParam().travels_to; ++i) frames(1);
   EXPECT_EQ(scenes().active_scene()->name(), GetParam().travels_to);
+}
+
+TEST_P(TownTest, ThePauseButtonStopsPlayFreesTheMouseAndContinuesWhereItWas) {
+  load(GetParam().scene);
+  auto* input = game::SceneInputManager::getPlayerInput();
+  ASSERT_NE(input, nullptr);
+  frames(30);
+  EXPECT_EQ(input->current_action_map()->name(), "Character");
+  EXPECT_TRUE(game::CursorCapture::wanted()) << "in play the mouse turns the camera";
+
+  input::inject_key("m", true);
+  frames(1);
+  input::inject_key("m", false);
+  frames(1);
+  ASSERT_TRUE(game::PauseMenu::instance && game::PauseMenu::instance->open());
+  EXPECT_EQ(time().scale, 0.0f);
+  EXPECT_EQ(input->current_action_map()->name(), "UI");
+  EXPECT_FALSE(game::CursorCapture::wanted()) << "an open panel frees the mouse";
+  frames(60);
+  EXPECT_TRUE(game::PauseMenu::instance->open()) << "the panel stays until it is closed";
+
+  input::inject_key("escape", true);
+  frames(1);
+  input::inject_key("escape", false);
+  EXPECT_FALSE(game::PauseMenu::instance->open());
+  EXPECT_EQ(time().scale, 1.0f);
+  frames(20);
+  EXPECT_EQ(input->current_action_map()->name(), "Character") << "the same Escape must not open it again";
+  EXPECT_FALSE(game::PauseMenu::instance->open());
+}
+
+TEST_P(TownTest, TheCharacterKnowsEveryHospitalToComeBackTo) {
+  load(GetParam().scene);
+  auto* player = world().find_with_tag("Player");
+  ASSERT_NE(player, nullptr);
+  auto* places = player->get<game::LugaresRespawn>();
+  ASSERT_NE(places, nullptr);
+  EXPECT_EQ(places->Locais.size(), world().find_all_with_tag("Hospital").size());
+  ASSERT_FALSE(places->Locais.empty());
+  for (const game::LugarRespawn& place : places->Locais) {
+    ASSERT_TRUE(place.Player && place.Veiculo);
+    // The patient walks out onto open ground.
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::raycast(place.Player->position() + Vec3(0, 2, 0), {0, -1, 0}, hit, 4, kDefaultRaycastLayers,
+                                 QueryTriggers::Ignore));
+    EXPECT_NEAR(hit.point.y, place.Player->position().y, 0.4f);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, TownTest,

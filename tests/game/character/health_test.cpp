@@ -10,6 +10,7 @@
 #include "game/character/status.h"
 #include "game/game_fixture.h"
 #include "game/shell/global_objects.h"
+#include "game/vehicle/lugares_respawn.h"
 
 using namespace engine;
 using game::GlobalObjects;
@@ -17,13 +18,6 @@ using game::Health;
 using game::Status;
 
 namespace {
-
-/// The hospitals of a map.
-class Hospitals final : public Component, public game::RespawnPlaces {
- public:
-  std::vector<game::RespawnPlace> list;
-  std::vector<game::RespawnPlace> places() const override { return list; }
-};
 
 /// A wanted level that counts what it is told.
 class FakeWantedLevel final : public Component, public game::WantedLevelLink {
@@ -122,8 +116,8 @@ TEST_F(HealthTest, RespawnChargesTheFeeEvenIntoDebtAtTheNearestHospital) {
   GlobalObjects& hub = make_hub();
   Health& h = make_player();
   hub.set_LocalPlayer(&h.object());
-  auto& hospitals = h.object().add<Hospitals>();
-  hospitals.list = {{&point("Longe", {500, 0, 0}), nullptr}, {&point("Perto", {30, 0, 40}), nullptr}};
+  auto& hospitals = h.object().add<game::LugaresRespawn>();
+  hospitals.Locais = {{&point("Longe", {500, 0, 0}), nullptr}, {&point("Perto", {30, 0, 40}), nullptr}};
   Status& status = *h.object().get<Status>();
   frames(1);
   h.object().set_position({10, 0, 10});

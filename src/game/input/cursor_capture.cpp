@@ -1,0 +1,30 @@
+#include "game/input/cursor_capture.h"
+
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/input/player_input.h"
+#include "game/input/scene_input_manager.h"
+#include "game/shell/global_objects.h"
+
+namespace game {
+
+bool CursorCapture::wanted() {
+  if (!SceneInputManager::instance || engine::time().scale <= 0) return false;
+  engine::input::PlayerInput* input = SceneInputManager::getPlayerInput();
+  if (!input || input->current_control_scheme() != "Keyboard" || !input->current_action_map()) return false;
+  const std::string& map = input->current_action_map()->name();
+  if (map != SceneInputManager::CharacterMap() && map != SceneInputManager::VehicleMap()) return false;
+  auto* hub = engine::world().find_first<GlobalObjects>();
+  return !hub || !hub->InHardMenu;
+}
+
+void CursorCapture::on_frame() {
+  bool capture = wanted();
+  if (engine::input::cursor_captured() != capture) engine::input::set_cursor_captured(capture);
+}
+
+void CursorCapture::on_disable() {
+  if (engine::input::cursor_captured()) engine::input::set_cursor_captured(false);
+}
+
+}  // namespace game
