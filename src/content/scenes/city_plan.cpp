@@ -139,6 +139,8 @@ MapPlan cidade_plan() {
   at(PlaceKind::ParkedVehicle, -70, -185, 90);
   at(PlaceKind::ParkedVehicle, 20, -100, 0);
   at(PlaceKind::Ramp, 200, -170, 270);
+  at(PlaceKind::BeachAccess, -55, promenade_z, 180);
+  at(PlaceKind::VehicleSpawn, -32, -198.5f, 90);
   at(PlaceKind::FootballPitch, -120, 215, 0);
   return plan;
 }
@@ -193,6 +195,8 @@ MapPlan vila_plan() {
   at(PlaceKind::Climb, 40, -20, 90);
   at(PlaceKind::Ladder, -40, 20, 180);
   at(PlaceKind::ParkedVehicle, 60, 5, 90);
+  at(PlaceKind::Ramp, 10, -80, 180);
+  at(PlaceKind::VehicleSpawn, -92, -1.5f, 90);
   return plan;
 }
 

@@ -1,6 +1,7 @@
 #include "content/screens/hud.h"
 
 #include "content/screens/kit.h"
+#include "content/screens/vehicle_hud.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/canvas.h"
 #include "game/character/health.h"
@@ -205,6 +206,7 @@ engine::Object& build_hud(game::GlobalObjects& hub, game::HealthCore* health) {
   auto& bridge = kit.canvas().add<game::UIManager>();
   bridge.globalObjects = &hub;
   build_player_ui(kit, bridge);
+  build_vehicle_hud(kit.canvas(), bridge);
   if (health) {
     health->DeathScreenUI = hub.DeathScreenUI;
     health->GameManager = &hub;
