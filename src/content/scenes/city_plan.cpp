@@ -138,7 +138,7 @@ MapPlan cidade_plan() {
   at(PlaceKind::Ladder, 10, -60, 90);
   at(PlaceKind::ParkedVehicle, -70, -185, 90);
   at(PlaceKind::ParkedVehicle, 20, -100, 0);
-  at(PlaceKind::Ramp, 200, -170, 270);
+  at(PlaceKind::Ramp, 206, -165, 0);
   at(PlaceKind::BeachAccess, -55, promenade_z, 180);
   at(PlaceKind::VehicleSpawn, -32, -198.5f, 90);
   at(PlaceKind::FootballPitch, -120, 215, 0);

@@ -201,15 +201,19 @@ art::Model ramp_model() {
   wedge.add_triangle(v(-w, 0, l), v(-w, h, -l), v(-w, 0, -l));
   wedge.add_triangle(v(w, 0, l), v(w, 0, -l), v(w, h, -l));
   wedge.box_uv(0.5f);
-  b.add(wedge, engine::Mat4(1), hex(0xc4beb2), concrete);
-  // Chevrons up the slope, and a bright band along the lip.
-  const float slope = std::atan2(h, 2 * l);
-  for (float t = 0.15f; t < 0.9f; t += 0.25f)
+  b.add(wedge, engine::Mat4(1), hex(0x5a5f66), concrete);
+  // Chevrons up the slope pointing the way to ride, and warning stripes round the lip and down the sides.
+  const float slope = glm::degrees(std::atan2(h, 2 * l));
+  for (float t = 0.12f; t < 0.9f; t += 0.22f)
     for (float side : {-1.0f, 1.0f})
-      b.add(art::box({0.25f, 0.02f, 1.4f}),
-            art::place({side * w * 0.45f, h * t + 0.02f, l - 2 * l * t}, {glm::degrees(slope), side * 35, 0}), kWarning,
+      b.add(art::box({0.3f, 0.03f, 1.6f}),
+            art::place({side * w * 0.42f, h * t + 0.02f, l - 2 * l * t + 0.3f}, {slope, -side * 40, 0}), kWarning,
             paint);
-  b.add(art::box({2 * w + 0.02f, 0.12f, 0.2f}), art::place({0, h - 0.05f, -l + 0.1f}), kWarning, paint);
+  b.add(art::box({2 * w + 0.04f, 0.16f, 0.24f}), art::place({0, h - 0.07f, -l + 0.1f}), kWarning, paint);
+  for (float side : {-1.0f, 1.0f})
+    for (float t = 0.1f; t < 1.0f; t += 0.2f)
+      b.add(art::box({0.03f, 0.3f, 0.5f}), art::place({side * (w + 0.01f), h * t * 0.5f, l - 2 * l * t}), hex(0x1b1d20),
+            paint);
   return b.build();
 }
 
@@ -225,7 +229,7 @@ void ramp(const MapPlan& plan, const Place& p, engine::Object& parent) {
 /// side onto the sand, its edges painted so that drivers see it.
 void beach_access(const MapPlan& plan, const Place& p, engine::Object& parent) {
   engine::Object& o = engine::world().create("Acesso a Praia", &parent);
-  o.set_tag(game::surface_tags::kStreet);
+  o.set_position(p.position);
   const Vec2 c{p.position.x, p.position.z};
   const float yaw = glm::radians(p.heading);
   const Vec2 dir{std::sin(yaw), std::cos(yaw)}, r = right_of(dir);
@@ -251,15 +255,18 @@ void beach_access(const MapPlan& plan, const Place& p, engine::Object& parent) {
   for (uint32_t k = 0; k + 1 < std::size(profile); ++k) deck.add_quad(2 * k, 2 * k + 2, 2 * k + 3, 2 * k + 1);
   deck.box_uv(0.5f);
   b.add(deck, engine::Mat4(1), hex(0xd0cabe), concrete);
-  for (auto [along, y] : {profile[0], profile[3]})
-    for (float across : {-w + 0.15f, w - 0.15f}) {
-      Vec2 q = c + dir * (along + (along < 0 ? 0.3f : -0.3f)) + r * across;
-      b.add(art::box({0.3f, 0.04f, 0.6f}), art::place({q.x, y + 0.05f, q.y}, {0, p.heading, 0}), kWarning, paint);
+  // A yellow line down each edge of the whole way, so that it reads as a crossing for vehicles.
+  for (float across : {-w + 0.2f, w - 0.2f})
+    for (uint32_t k = 0; k + 1 < std::size(profile); ++k) {
+      Vec2 qa = c + dir * profile[k].first + r * across, qb = c + dir * profile[k + 1].first + r * across;
+      b.add(art::tube({{qa.x, profile[k].second + 0.02f, qa.y}, {qb.x, profile[k + 1].second + 0.02f, qb.y}}, 0.08f, 4),
+            engine::Mat4(1), kWarning, paint);
     }
+  // The deck is modelled where it lies in the map; the place's object stands at its middle.
   art::Model m = b.build();
-  art::spawn(m, "Acesso", &o);
-  // Seen from below the deck is open, so the collider takes the drawn triangles from both sides.
-  o.add<engine::MeshCollider>().mesh = m.mesh;
+  engine::Object& deck_object = art::spawn(m, "Acesso", &o, art::place(-p.position));
+  deck_object.set_tag(game::surface_tags::kStreet);
+  deck_object.add<engine::MeshCollider>().mesh = m.mesh;
 }
 
 /// A parkour obstacle: a concrete shape with its top edge painted in warning yellow, tagged for the parkour probes.
