@@ -183,6 +183,11 @@ bool Driver::execute(const std::vector<std::string>& w, std::string& error) {
   };
   if (cmd == "launch") {
     if (w.size() > 2) return need(2, "launch [SCENE]");
+    // A second launch quits the game and starts it again on the same data, as a player reopening it would.
+    if (launched_) {
+      engine_.shutdown();
+      if (!start(error)) return false;
+    }
     if (!content::launch(w.size() == 2 ? w[1] : std::string())) {
       error = "no scene \"" + (w.size() == 2 ? w[1] : std::string("at index 0")) + "\"";
       return false;
@@ -378,7 +383,8 @@ bool Driver::cmd_goto(const std::string& target, std::string& error) {
   // Beside the target rather than inside it, a step towards where the player stood.
   engine::Vec3 away = engine::normalized(engine::project_on_plane(player->position() - place->position(), engine::kUp));
   if (glm::length(away) < 0.5f) away = engine::kForward * -1.0f;
-  player->root()->set_position(place->position() + away * 1.5f + engine::Vec3(0, 0.1f, 0));
+  // The character itself: it may hang under its spawner, which must stay where it is.
+  player->set_position(place->position() + away * 1.5f + engine::Vec3(0, 0.1f, 0));
   frames(1);
   return true;
 }

@@ -47,9 +47,8 @@ bool contains(const nlohmann::json& actual, const nlohmann::json& expected) {
   if (actual.is_array()) {
     for (const auto& item : actual) {
       if (item == expected) return true;
-      if (item.is_string() && expected.is_string() &&
-          item.get<std::string>().find(expected.get<std::string>()) != std::string::npos)
-        return true;
+      // A number given for a text still finds that text ("1234" on the cash display).
+      if (item.is_string() && contains(item, expected)) return true;
       if (item.is_object() && contains(item, expected)) return true;
     }
     return false;
@@ -66,8 +65,8 @@ bool contains(const nlohmann::json& actual, const nlohmann::json& expected) {
 bool compare(const nlohmann::json& actual, const std::string& op, const std::string& expected_text, bool& result,
              std::string& error) {
   nlohmann::json expected = parse_value(expected_text);
-  if (op == "contains") {
-    result = contains(actual, expected);
+  if (op == "contains" || op == "!contains") {
+    result = contains(actual, expected) == (op == "contains");
     return true;
   }
   if (op == "==" || op == "!=") {
@@ -87,7 +86,7 @@ bool compare(const nlohmann::json& actual, const std::string& op, const std::str
     result = op == "<" ? a < b : op == "<=" ? a <= b : op == ">" ? a > b : a >= b;
     return true;
   }
-  error = "unknown comparison \"" + op + "\" (use == != < <= > >= contains)";
+  error = "unknown comparison \"" + op + "\" (use == != < <= > >= contains !contains)";
   return false;
 }
 

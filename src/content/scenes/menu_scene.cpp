@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/storage/settings.h"
+#include "engine/ui/event_system.h"
 #include "game/shell/menu.h"
 #include "game/shell/menu_botoes.h"
 
@@ -64,6 +65,8 @@ void tabs(Kit& kit, game::Menu& menu) {
     mark.object().get<ui::Rect>()->stretch({-8, -8, -8, -8});
     mark.object().set_active(false);
     menu.MapasPlayer.push_back(&mark.object());
+    // A pad's first press lands on the first map.
+    if (i == 0) ui::EventSystem::current().first_selected = &card.object();
     menu.Mapas.push_back(maps[i]);
     ui::Text& blurb = ui::make_text(card.object(), screens::theme(), blurbs[i], screens::theme().small_size,
                                     ui::TextAnchor::LowerCenter);

@@ -415,7 +415,7 @@ art::Model travel_pad() {
 
 /// The confirm canvas of a travel point, hidden until the player steps in.
 engine::Object& travel_canvas(const std::string& scene, game::BotaoViajar*& button) {
-  screens::Kit kit("Viajar", 20);
+  screens::Kit kit("ViajarUI", 20);
   screens::Panel d = kit.dialog("Viajar", {900, 480});
   d.text("Viajar para " + scene + "?", screens::theme().body_size, 1);
   d.gap(30);

@@ -451,6 +451,8 @@ std::optional<PadTarget> pad_target(std::string_view control) {
 
 bool attach_injected_gamepad() {
   if (sys().injected) return true;
+  // A scripted gamepad drives a window that may never get the focus; the platform would drop its input then.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   if (!start_pads()) return false;
   int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
                                         SDL_CONTROLLER_BUTTON_MAX, 0);

@@ -254,14 +254,24 @@ void EventSystem::scroll(int id, Vec2 delta) {
   send<ScrollHandler>(target, [&](ScrollHandler& h) { h.on_scroll(e); });
 }
 
+namespace {
+
+int sort_order_of(Object& o) {
+  auto* r = o.get<Rect>();
+  Canvas* c = r ? r->canvas() : nullptr;
+  return c ? c->sort_order : 0;
+}
+
+}  // namespace
+
 void EventSystem::navigate(MoveDirection d) {
   Object* sel = selected_.get();
   if (!sel || !sel->active()) {
+    // The scene's first choice, unless a canvas drawn over it (a dialog) has controls of its own.
     Object* first = first_selected.get();
-    if (!first || !first->active()) {
-      Selectable* s = Selectable::first_on_screen();
-      first = s ? &s->object() : nullptr;
-    }
+    Selectable* on_top = Selectable::first_on_screen();
+    if (!first || !first->active() || (on_top && sort_order_of(on_top->object()) > sort_order_of(*first)))
+      first = on_top ? &on_top->object() : nullptr;
     set_selected(first);
     return;
   }
@@ -272,6 +282,11 @@ void EventSystem::navigate(MoveDirection d) {
 void EventSystem::submit(bool cancel) {
   NavigationEvent e;
   Object* sel = selected_.get();
+  // With nothing selected, the first press of a pad's button shows where the selection is instead of doing nothing.
+  if (!cancel && (!sel || !sel->active())) {
+    navigate(MoveDirection::None);
+    return;
+  }
   if (cancel)
     send<CancelHandler>(sel, [&](CancelHandler& h) { h.on_cancel(e); });
   else

@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/input/player_input.h"
+#include "engine/ui/selectable.h"
 #include "game/input/scene_input_manager.h"
 #include "game/shell/global_objects.h"
 
@@ -15,7 +16,9 @@ bool CursorCapture::wanted() {
   const std::string& map = input->current_action_map()->name();
   if (map != SceneInputManager::CharacterMap() && map != SceneInputManager::VehicleMap()) return false;
   auto* hub = engine::world().find_first<GlobalObjects>();
-  return !hub || !hub->InHardMenu;
+  if (hub && hub->InHardMenu) return false;
+  // Any panel with a control to press (a travel question, a stand's window) wants the pointer.
+  return engine::ui::Selectable::first_on_screen() == nullptr;
 }
 
 void CursorCapture::on_frame() {

@@ -6,7 +6,7 @@
 namespace game {
 
 /// Captures the cursor while the keyboard-and-mouse scheme plays on the character or vehicle map with the clock
-/// running; frees it otherwise, and when the scene ends.
+/// running and no panel shows a control to press; frees it otherwise, and when the scene ends.
 class CursorCapture final : public engine::Component {
  public:
   /// Whether the cursor should be captured now.

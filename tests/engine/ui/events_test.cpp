@@ -123,6 +123,11 @@ TEST_F(UiTest, NavigationMovesToTheNeighbourAndSubmitClicksIt) {
   l.interactable = false;
   frames();
   auto& es = ui::EventSystem::current();
+  es.feed_submit();
+  frames();
+  EXPECT_EQ(es.selected(), &a.object()) << "a submit with nothing selected shows the selection first";
+  EXPECT_EQ(top, 0) << "and clicks nothing";
+  es.set_selected(nullptr);
   es.feed_navigate(ui::MoveDirection::Down);
   frames();
   EXPECT_EQ(es.selected(), &a.object()) << "the first move selects the control at the top left";
