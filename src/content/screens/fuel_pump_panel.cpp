@@ -22,7 +22,7 @@ class SelectOnShow final : public engine::Component {
   }
 };
 
-constexpr Vec2 kPanelSize{760, 720};
+constexpr Vec2 kPanelSize{760, 800};
 
 /// A line of the price list: what it is on the left, the price on the right in the accent colour.
 ui::Text& price_line(Panel& panel, const std::string& what, const std::string& icon) {

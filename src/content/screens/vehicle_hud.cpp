@@ -68,12 +68,16 @@ void gauge(engine::Object& canvas, VehicleHud& hud) {
   const float width = (kGaugeSize.x - left - right - kSegmentGap * (kFuelSegments - 1)) / kFuelSegments;
   const float height = kGaugeSize.y * 0.45f;
   for (int s = 0; s < kFuelSegments; ++s) {
+    // An empty slot under each segment, so that the level reads as a share of the tank.
+    ui::Image& slot = ui::make_image(panel.object(), theme().track, "Vazio " + std::to_string(s));
+    slot.raycast_target = false;
+    ui::Rect& sr = rect_of(slot.object());
+    sr.set_anchor({0, 0.5f}, {width, height}, {left + s * (width + kSegmentGap), 0});
+    sr.pivot = {0, 0.5f};
     engine::Color c = s < 2 ? theme().danger : s < 4 ? kLowColor : kFullColor;
-    ui::Image& seg = ui::make_image(panel.object(), c, "Segmento " + std::to_string(s));
+    ui::Image& seg = ui::make_image(slot.object(), c, "Segmento " + std::to_string(s));
     seg.raycast_target = false;
-    ui::Rect& r = rect_of(seg.object());
-    r.set_anchor({0, 0.5f}, {width, height}, {left + s * (width + kSegmentGap), 0});
-    r.pivot = {0, 0.5f};
+    rect_of(seg.object()).stretch();
     hud.fuelSprites.push_back(&seg.object());
   }
   panel.object().set_active(false);
