@@ -25,6 +25,7 @@ struct VehicleSpec {
   float wheelbase = 2.6f;               ///< Metres between the front and rear axles.
   float track = 1.5f;                   ///< Metres between left and right wheels.
   float wheel_radius = 0.33f;           ///< Metres.
+  float wheel_mass = 25;                ///< Kilograms: how hard the engine and the brakes turn a wheel.
   bool third_axle = false;              ///< A posed third axle behind the rear one.
   unsigned paint = 0xc8202a;            ///< Body colour, sRGB.
   // Tuning.
@@ -37,6 +38,7 @@ struct VehicleSpec {
   float suspension = 0.2f;                   ///< Metres of travel.
   float max_steer = 25;                      ///< Degrees.
   float brake_power = 8000;                  ///< Newton metres.
+  float top_speed = 190;                     ///< Km/h at which the speed limiter cuts the engine.
   bool front_drive = false, rear_drive = true;
 };
 
@@ -48,5 +50,7 @@ const VehicleSpec* find_vehicle(const std::string& name);
 void build_vehicle(engine::Object& root, const VehicleSpec& spec);
 /// Registers every vehicle's template under its name, and the wheel dust's template.
 void register_vehicle_templates();
+/// The scene's skid marks: one object at the origin that draws every tyre mark.
+void add_skidmarks();
 
 }  // namespace content::templates

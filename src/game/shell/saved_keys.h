@@ -11,4 +11,14 @@ inline constexpr const char* kTipo = "Tipo";                          ///< text:
 
 inline constexpr const char* kSobrevivencia = "sobrevivencia";  ///< int: 0 turns hunger, thirst and food shops off.
 
+/// A vehicle's workshop keys are its template name, this suffix, then one of the names below.
+inline constexpr const char* kWorkshopSuffix = "(Clone)";
+inline constexpr const char* kFarolR = "rFarol";  ///< float 0..1: headlight red.
+inline constexpr const char* kFarolG = "gFarol";  ///< float 0..1: headlight green.
+inline constexpr const char* kFarolB = "bFarol";  ///< float 0..1: headlight blue.
+inline constexpr const char* kSusp = "Susp";      ///< float: front suspension travel, metres.
+inline constexpr const char* kSusp2 = "Susp2";    ///< float: rear suspension travel, metres.
+inline constexpr const char* kSize = "Size";      ///< float: front wheel scale.
+inline constexpr const char* kSize2 = "Size2";    ///< float: rear wheel scale.
+
 }  // namespace game::keys

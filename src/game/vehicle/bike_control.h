@@ -137,7 +137,8 @@ class BikeControl final : public BikeControlCore {
   float LimitWheelie = 70;  ///< Degrees of wheelie past which the rider is thrown off.
 
   /// Raised once when a wheelie passes LimitWheelie: the rider's side throws the rider off without killing and
-  /// takes the rider out of the seat. The bike is already crashed and out of control when it is raised.
+  /// takes the rider out of the seat. Right after it the bike is out of control and crashed until a rider sits
+  /// on it again.
   static engine::Event<BikeControl&> OnWheelieCrash;
 
  private:

@@ -75,6 +75,13 @@ struct EffectStyle {
   float fallLowTarget;      ///< Where the low volume goes while the engine falls back.
 };
 
+/// The tyre curves that a controller gives its wheels when it wakes; the curves' other values stay as they are.
+struct TyreCurves {
+  float forwardAsymptoteValue, forwardExtremumSlip, forwardAsymptoteSlip;
+  float sideAsymptoteValue, sideAsymptoteSlip;
+  float sideExtremumSlip;  ///< Below 0 keeps the collider's own.
+};
+
 /// The shared base of the car and motorbike controllers: input fields, gearbox, engine model, torque, steering,
 /// engine sound and surface effects. Each controller runs these steps in its own order with its own numbers.
 class Drivetrain : public engine::Component, public Gearbox, public EngineModel {
@@ -117,6 +124,9 @@ class Drivetrain : public engine::Component, public Gearbox, public EngineModel 
   /// The tank is empty: no feedback, every wheel braked, sounds muted.
   virtual bool engine_cut() const { return false; }
 
+  /// A wheel as the controller sets it up when it wakes: travel, springs, size, mass and tyre curves.
+  void set_up_wheel(engine::WheelCollider& wheel, float radius, float mass, float travel,
+                    const TyreCurves& curves) const;
   void measure_speed();
   /// The heads-up display's input: throttle, or the back value when the throttle is exactly 0; steering at `rate`.
   void read_touch_input(float rate);
@@ -133,7 +143,7 @@ class Drivetrain : public engine::Component, public Gearbox, public EngineModel 
   /// The engine sound from the engine speed.
   void engine_sound(const EffectStyle& style);
   /// Mutes the engine's sources while nobody drives or the tank is empty.
-  void mute_engine(bool also_nitro_muted);
+  void mute_engine();
   /// Dust, tyre sound and brake colour of a wheel on the ground. `skid_wheel` marks the wheels whose slide sounds.
   void surface_effects(int index, const engine::WheelHit& hit, engine::Object& wheel_mesh, bool skid_wheel,
                        const std::string& particle_template, const EffectStyle& style);

@@ -99,9 +99,6 @@ class VehicleControlCore : public Drivetrain {
 
   /// The contact rules find this on the other vehicle's root.
   virtual VehicleControlCore* other_vehicle(engine::Object& root) const = 0;
-  /// Reads the workshop's suspension, wheel size and headlight colour (the networked twin gets them by message).
-  virtual void read_workshop() {}
-
   void make_wheels();
   void set_up_colliders();
   /// Suspension travel front and rear, and the wheel size front and rear, as the workshop sets them.
@@ -131,7 +128,8 @@ class VehicleControl final : public VehicleControlCore {
   void on_start() override;
   bool engine_cut() const override { return noFuel; }
   VehicleControlCore* other_vehicle(engine::Object& root) const override;
-  void read_workshop() override;
+  /// The workshop's suspension and wheel size (the networked twin gets them by message).
+  void read_workshop();
 };
 
 /// Plays the crash sound when the car strikes something hard enough.
