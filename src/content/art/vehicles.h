@@ -16,6 +16,10 @@
 
 namespace content::art {
 
+using engine::Color;
+using engine::Mat4;
+using engine::Vec3;
+
 /// The four categories of player vehicle.
 enum class VehicleCategory { car, motorbike, bus, truck };
 
