@@ -58,13 +58,7 @@ void tabs(Kit& kit, game::Menu& menu) {
   for (int i = 0; i < 2; ++i) {
     ui::Button& card = cards.button(maps[i], [ref = engine::Ref<game::Menu>(&menu), i] { ref->SelecionarMapa(i); });
     // The preview frame that marks the chosen map.
-    ui::Image& mark = ui::make_image(card.object(), screens::theme().accent, "Selecionado");
-    mark.sprite = ui::Sprite::ring();
-    mark.type = ui::ImageType::Sliced;
-    mark.raycast_target = false;
-    mark.object().get<ui::Rect>()->stretch({-8, -8, -8, -8});
-    mark.object().set_active(false);
-    menu.MapasPlayer.push_back(&mark.object());
+    menu.MapasPlayer.push_back(&screens::selection_ring(card.object()));
     // A pad's first press lands on the first map.
     if (i == 0) ui::EventSystem::current().first_selected = &card.object();
     menu.Mapas.push_back(maps[i]);

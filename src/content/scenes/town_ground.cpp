@@ -6,7 +6,9 @@
 #include "content/art/render_bridge.h"
 #include "content/scenes/town_parts.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/world.h"
+#include "game/character/water_system.h"
 #include "game/vehicle/surface_tags.h"
 
 namespace content::town {
@@ -97,6 +99,21 @@ Tile tile(const MapPlan& plan, float x0, float z0, float size) {
   return out;
 }
 
+// The sea as a volume to swim in: from where the bottom lies deep enough to hold a swimmer out to beyond the edge.
+void swimming_water(const MapPlan& plan, engine::Object& root) {
+  constexpr float kStep = 0.5f, kDepth = 8, kBeyondEdge = 40;
+  float shore = plan.sea_z;
+  while (shore > -plan.half_size.y && plan.ground(0, shore) > -game::WaterSystemCore::kSwimDepth) shore -= kStep;
+  const float far = plan.half_size.y + kBeyondEdge;
+  engine::Object& water = engine::world().create("Agua", &root);
+  water.set_layer(engine::kIgnoreRaycastLayer);  // no camera or aim stops at the surface
+  water.set_position({0, -kDepth / 2, (shore - far) / 2});
+  auto& volume = water.add<engine::BoxCollider>();
+  volume.is_trigger = true;
+  volume.size = {2 * (plan.half_size.x + kBeyondEdge), kDepth, far + shore};
+  water.add<game::WaterSystem>();
+}
+
 void sea(const MapPlan& plan, engine::Object& root) {
   if (plan.sea_z < -1e8f) return;
   art::MeshBuilder b("mar");
@@ -106,6 +123,7 @@ void sea(const MapPlan& plan, engine::Object& root) {
   s.box_uv(1.0f / 24);
   b.add(s, art::place({0, 0, plan.sea_z + 12 - far / 2}, {90, 0, 0}), Color::rgb(0xffffff), water);
   art::spawn(b.build(), "Mar", &root);
+  swimming_water(plan, root);
 }
 
 }  // namespace

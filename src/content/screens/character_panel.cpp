@@ -31,6 +31,20 @@ void relabel(const game::SelecaoPersonagem& screen, const Labels& labels) {
     if (labels[i]) labels[i]->set(label_of(screen, static_cast<int>(i)));
 }
 
+/// Rings the row of the character shown in the showcase, as the map picker rings its chosen map.
+class BrowsedRow final : public engine::Component {
+ public:
+  engine::Ref<game::SelecaoPersonagem> screen;
+  std::vector<engine::Ref<engine::Object>> rings;
+
+ private:
+  void after_frame() override {
+    if (!screen) return;
+    for (size_t i = 0; i < rings.size(); ++i)
+      if (rings[i]) rings[i]->set_active(static_cast<int>(i) == screen->indexAtual);
+  }
+};
+
 engine::Ref<engine::Object> hidden(ui::Button& b) {
   b.object().set_active(false);
   return &b.object();
@@ -54,6 +68,8 @@ game::SelecaoPersonagem& build_character_panel(Panel& tab, game::Menu* menu) {
   };
 
   tab.title("PERSONAGENS");
+  auto& browsed = tab.object().add<BrowsedRow>();
+  browsed.screen = &screen;
   Panel list = tab.row();
   for (int i = 0; i < static_cast<int>(screen.Personagens.size()); ++i) {
     if (i > 0 && i % kPerRow == 0) list = tab.row();
@@ -61,6 +77,7 @@ game::SelecaoPersonagem& build_character_panel(Panel& tab, game::Menu* menu) {
       if (ref) ref->selecionar(i);
     });
     labels->push_back(b.object().get_in_children<ui::Text>(true));
+    browsed.rings.push_back(&selection_ring(b.object(), 6));
   }
   tab.gap(theme().spacing);
   screen.ExibirDinheiro = &tab.text("");

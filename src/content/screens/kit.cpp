@@ -64,6 +64,16 @@ Panel Panel::row(float height) {
 
 void Panel::gap(float height) { height_of(ui::make_element(object_, "Gap"), height); }
 
+engine::Object& selection_ring(engine::Object& around, float outset) {
+  ui::Image& mark = ui::make_image(around, theme().accent, "Selecionado");
+  mark.sprite = ui::Sprite::ring();
+  mark.type = ui::ImageType::Sliced;
+  mark.raycast_target = false;
+  mark.object().get<ui::Rect>()->stretch({-outset, -outset, -outset, -outset});
+  mark.object().set_active(false);
+  return mark.object();
+}
+
 Kit::Kit(std::string name, int sort_order) : canvas_(&ui::make_canvas(theme(), std::move(name), sort_order)) {}
 
 Panel Kit::panel(Vec2 anchor, Vec2 size, std::string name) {

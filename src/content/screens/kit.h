@@ -41,6 +41,9 @@ class Panel {
   engine::Object* object_;
 };
 
+/// The accent ring round a chosen card or row, hidden until it is shown.
+engine::Object& selection_ring(engine::Object& around, float outset = 8);
+
 class Kit {
  public:
   /// A new screen canvas.

@@ -543,23 +543,32 @@ void add_everyday(std::map<std::string, ClipMaker>& out) {
 
 // ---- vehicles ----
 // Posed for a door that opens to the left: the body stands at the door facing the car's front, the seat on its
-// right. Doors that open to the right play the same clips mirrored.
+// right. Doors that open to the right play the same clips mirrored. Seated, the near foot rests on the seat's sit
+// point, where the entry carries it, and the body sits where the vehicle entry holds it from that point; so the
+// seated poses put that foot at kCarSitPoint or kBikeSitPoint from the animated object.
 
 KeyPose car_seated() {
-  KeyPose p = body({0, kSeatHeight, 0}, -12, {-0.14f, 0.1f, 0.55f}, {0.14f, 0.1f, 0.6f}, -15, -15);
-  return hands(p, {-0.19f, 0.9f, 0.42f}, {0.19f, 0.9f, 0.42f});
+  const Vec3 foot = kCarSitPoint;
+  KeyPose p = body({foot.x - 0.12f, foot.y + 0.38f, foot.z - 0.43f}, -12, {foot.x - 0.24f, foot.y, foot.z - 0.03f},
+                   foot, -15, -15);
+  const float wheel_y = p.hips.y + 0.45f, wheel_z = p.hips.z + 0.42f;
+  return hands(p, {p.hips.x - 0.19f, wheel_y, wheel_z}, {p.hips.x + 0.19f, wheel_y, wheel_z});
 }
 
 KeyPose bike_seated(float lean, bool foot_down) {
+  const Vec3 peg = kBikeSitPoint;  // the right foot's peg
   KeyPose p;
-  p.hips = {0, 0.62f, 0};
+  p.hips = {peg.x - 0.2f, peg.y + 0.5f, peg.z - 0.09f};
   p[B::hips] = {0, 0, lean};
   p[B::spine] = {25, 0, 0};
   p[B::chest] = {10, 0, 0};
   p[B::head] = {-30, 0, -lean * 0.5f};
-  place_foot(p, Side::left, foot_down ? Vec3(-0.3f, kAnkleHeight, 0.05f) : Vec3(-0.2f, 0.3f, -0.05f));
-  place_foot(p, Side::right, {0.2f, 0.3f, -0.05f});
-  return hands(p, {-0.3f, 0.95f, 0.5f}, {0.3f, 0.95f, 0.5f});
+  // The ground lies a peg's height below the pegs.
+  const Vec3 down{peg.x - 0.55f, peg.y - 0.3f + kAnkleHeight, peg.z + 0.05f};
+  place_foot(p, Side::left, foot_down ? down : Vec3(peg.x - 0.4f, peg.y, peg.z));
+  place_foot(p, Side::right, peg);
+  const float grip_y = p.hips.y + 0.3f, grip_z = p.hips.z + 0.7f;
+  return hands(p, {p.hips.x - 0.3f, grip_y, grip_z}, {p.hips.x + 0.3f, grip_y, grip_z});
 }
 
 void add_vehicles(std::map<std::string, ClipMaker>& out) {
@@ -580,16 +589,17 @@ void add_vehicles(std::map<std::string, ClipMaker>& out) {
                               .event(0.35f, "OpenDoor")
                               .event(0.6f, "CancelCar")
                               .no_root_motion());
-  KeyPose step_in = body({0.2f, 0.75f, 0}, 20, {-0.1f, kAnkleHeight, 0.0f}, {0.4f, 0.35f, 0.15f});
-  step_in = hands(step_in, {0.05f, 1.2f, 0.3f}, {0.45f, 1.25f, 0.35f});
-  KeyPose in = car_seated();
-  in.hips.x = kSeatSideways;
-  place_foot(in, Side::left, {kSeatSideways - 0.14f, 0.1f, 0.55f}, -15);
-  place_foot(in, Side::right, {kSeatSideways + 0.14f, 0.1f, 0.6f}, -15);
-  in = hands(in, {kSeatSideways - 0.19f, 0.9f, 0.42f}, {kSeatSideways + 0.19f, 0.9f, 0.42f});
-  out.emplace("GetInCar",
-              ClipMaker("GetInCar", 1.3f, false).key(0, pull).key(0.6f, step_in).key(1.3f, in).no_root_motion());
-  KeyPose reach_out = hands(car_seated(), {-0.55f, 0.95f, 0.2f}, {0.19f, 0.9f, 0.42f});
+  // Stooping in: the right leg goes in first, the head ducks under the roof, then the body drops onto the seat.
+  KeyPose step_in = body({0.15f, 0.8f, 0.1f}, 25, {-0.1f, kAnkleHeight, 0.0f}, {0.35f, 0.35f, 0.35f});
+  step_in[B::head] = {10, 0, 0};
+  step_in = hands(step_in, {0.05f, 1.2f, 0.35f}, {0.45f, 1.25f, 0.45f});
+  out.emplace(
+      "GetInCar",
+      ClipMaker("GetInCar", 1.3f, false).key(0, pull).key(0.6f, step_in).key(1.3f, car_seated()).no_root_motion());
+  KeyPose reach_out = car_seated();
+  const Vec3 seat = reach_out.hips;
+  reach_out = hands(reach_out, {seat.x - 0.55f, seat.y + 0.5f, seat.z + 0.2f},
+                    {seat.x + 0.19f, seat.y + 0.45f, seat.z + 0.42f});
   reach_out[B::spine] = {-5, -15, -10};
   out.emplace("CloseDoorSitting", ClipMaker("CloseDoorSitting", 0.8f, false)
                                       .key(0, car_seated())
@@ -598,33 +608,44 @@ void add_vehicles(std::map<std::string, ClipMaker>& out) {
                                       .event(0.5f, "CloseDoor")
                                       .no_root_motion());
   out.emplace("SitInCar", breathing("SitInCar", car_seated(), 4));
-  KeyPose leg_out = hands(car_seated(), {-0.5f, 1.0f, 0.25f}, {0.19f, 0.9f, 0.42f});
-  place_foot(leg_out, Side::left, {-0.55f, kAnkleHeight - kSeatHeight + 0.1f, 0.3f});
-  KeyPose out_pose = standing();
-  out_pose.hips.x = -kSeatSideways;
-  place_foot(out_pose, Side::left, {-kSeatSideways - 0.11f, kAnkleHeight - 0.0f, 0.03f});
-  place_foot(out_pose, Side::right, {-kSeatSideways + 0.11f, kAnkleHeight, -0.02f});
+  // Out: the left leg swings out to the ground, the body rises beside the door.
+  KeyPose leg_out = car_seated();
+  leg_out = hands(leg_out, {leg_out.hips.x - 0.4f, leg_out.hips.y + 0.3f, leg_out.hips.z + 0.1f},
+                  {leg_out.hips.x + 0.19f, leg_out.hips.y + 0.45f, leg_out.hips.z + 0.42f});
+  place_foot(leg_out, Side::left, {leg_out.hips.x - 0.5f, kAnkleHeight, leg_out.hips.z + 0.2f});
+  KeyPose rising = body({-0.05f, 0.8f, 0.05f}, 20, {-0.12f, kAnkleHeight, 0.05f}, {0.2f, 0.3f, 0.25f});
   out.emplace("GetOutCar", ClipMaker("GetOutCar", 1.4f, false)
                                .key(0, car_seated())
-                               .key(0.6f, leg_out)
-                               .key(1.4f, out_pose)
+                               .key(0.45f, leg_out)
+                               .key(0.8f, rising)
+                               .key(1.1f, standing())  // up by the end of the feet's match to the door
+                               .key(1.4f, standing())
                                .event(1.1f, "GetOut")
                                .no_root_motion());
   // The motorbike: a leg swung over the saddle, riding with the body leaning into turns, a foot down at a stop.
-  KeyPose swing = body({0.05f, 0.85f, 0}, 15, {-0.12f, kAnkleHeight, 0}, {0.25f, 0.75f, -0.2f}, 0, -20);
-  swing = hands(swing, {-0.3f, 0.95f, 0.5f}, {0.3f, 0.95f, 0.5f});
+  const Vec3 peg = kBikeSitPoint;
+  KeyPose swing = body({peg.x - 0.2f, 0.9f, peg.z - 0.1f}, 15, {peg.x - 0.45f, kAnkleHeight, peg.z},
+                       {peg.x + 0.05f, 0.75f, peg.z - 0.25f}, 0, -20);
+  swing = hands(swing, {peg.x - 0.5f, 1.02f, peg.z + 0.45f}, {peg.x + 0.1f, 1.02f, peg.z + 0.45f});
   out.emplace("BikeStep", ClipMaker("BikeStep", 0.4f, false).key(0, stand).key(0.4f, stand).no_root_motion());
   out.emplace("GetOnBike", ClipMaker("GetOnBike", 1.0f, false)
                                .key(0, stand)
                                .key(0.5f, swing)
                                .key(1.0f, bike_seated(0, true))
                                .no_root_motion());
+  // Off to the left: the hips' travel carries the body clear of the bike before it stands.
+  KeyPose off = standing();
+  off.hips.x = peg.x - 0.2f - kBikeStepOff;
+  off.hips.z = peg.z - 0.09f;
+  place_foot(off, Side::left, {off.hips.x - 0.11f, kAnkleHeight, off.hips.z});
+  place_foot(off, Side::right, {off.hips.x + 0.11f, kAnkleHeight, off.hips.z});
+  KeyPose swing_off = swing;
+  swing_off.hips.x = peg.x - 0.2f - kBikeStepOff * 0.5f;
   out.emplace("GetOffBike", ClipMaker("GetOffBike", 1.0f, false)
                                 .key(0, bike_seated(0, true))
-                                .key(0.5f, swing)
-                                .key(1.0f, stand)
-                                .event(0.8f, "GetOut")
-                                .no_root_motion());
+                                .key(0.5f, swing_off)
+                                .key(1.0f, off)
+                                .event(0.8f, "GetOut"));
   out.emplace("RideStop", breathing("RideStop", bike_seated(0, true), 3));
   out.emplace("RideLeft", breathing("RideLeft", bike_seated(-18, false), 3));
   out.emplace("RideStraight", breathing("RideStraight", bike_seated(0, false), 3));

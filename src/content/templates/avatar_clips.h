@@ -4,8 +4,8 @@
 //
 // Obstacles are built to the heights the moves are posed for: a step of kStepHeight, a wall to vault of
 // kVaultHeight, a wall to climb of kClimbHeight. Ladder rungs are kRungSpacing apart and the ladder stands
-// kLadderReach in front of the line the body climbs on. A car's seat lies kSeatSideways to the inner side of the
-// point where the body stands at its door, and kSeatHeight above it.
+// kLadderReach in front of the line the body climbs on. Seated in a car the near foot rests kCarSitPoint from the
+// animated object, on a motorbike the right foot kBikeSitPoint; the vehicle entry puts the seat's sit point there.
 
 #include <map>
 #include <memory>
@@ -26,13 +26,15 @@ inline constexpr float kStrafeSpeed = 1.1f;
 inline constexpr float kSwimSpeed = 1.1f;
 inline constexpr float kLadderSpeed = 0.6f;  ///< Metres climbed per second at "SPD" 1.
 
-inline constexpr float kStepHeight = 0.45f;    ///< Metres.
-inline constexpr float kVaultHeight = 1.0f;    ///< Metres.
-inline constexpr float kClimbHeight = 2.0f;    ///< Metres.
-inline constexpr float kRungSpacing = 0.3f;    ///< Metres.
-inline constexpr float kLadderReach = 0.3f;    ///< Metres.
-inline constexpr float kSeatSideways = 0.45f;  ///< Metres.
-inline constexpr float kSeatHeight = 0.45f;    ///< Metres.
+inline constexpr float kStepHeight = 0.45f;  ///< Metres.
+inline constexpr float kVaultHeight = 1.0f;  ///< Metres.
+inline constexpr float kClimbHeight = 2.0f;  ///< Metres.
+inline constexpr float kRungSpacing = 0.3f;  ///< Metres.
+inline constexpr float kLadderReach = 0.3f;  ///< Metres.
+/// Metres from the animated object: the vehicle entry holds the object this far from a seat's sit point, negated.
+inline constexpr engine::Vec3 kCarSitPoint{0, 0.37f, 0.88f};
+inline constexpr engine::Vec3 kBikeSitPoint{0, 0.22f, -0.16f};
+inline constexpr float kBikeStepOff = 0.6f;  ///< Metres the body moves aside as it gets off a motorbike.
 
 /// Every clip of one body, by name.
 struct AvatarClips {

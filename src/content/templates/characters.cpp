@@ -3,16 +3,22 @@
 #include "content/templates/character.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/joints.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/object.h"
 #include "engine/scene/templates.h"
 #include "engine/scene/world.h"
+#include "game/character/action_car.h"
+#include "game/character/avatar_links.h"
 #include "game/character/capsule_fitter.h"
 #include "game/character/controller.h"
 #include "game/character/health.h"
-#include "game/character/avatar_links.h"
+#include "game/character/limitar_movimento.h"
 #include "game/character/status.h"
+#include "game/vehicle/biker_anim.h"
 #include "game/vehicle/lugares_respawn.h"
+#include "game/vehicle/veiculo_utils.h"
 
 namespace content::templates {
 
@@ -58,6 +64,76 @@ void add_controller(engine::Object& root, float height) {
   c.ParkourDetectorTop = &probe(root, "ParkourDetectorTop", {0, 1.7f * s, 0.2f});
   c.ParkourDetectorJump = &probe(root, "ParkourDetectorJump", {0, 0.3f * s, 0}, {90, 0, 0});  // looking down
   c.FPSCamPos = &probe(root, "FPSCamPos", {0, height - 0.1f, 0.12f});
+}
+
+// A limb of the rider's ragdoll: from its bone to the next bone down the limb, with its share of the body's mass.
+struct Limb {
+  const char* bone;
+  const char* end;     // the bone the limb reaches to
+  const char* parent;  // the limb it hangs from, or null for the hips
+  float mass;          // kilograms
+  float radius;        // metres
+};
+
+constexpr Limb kLimbs[] = {
+    {"hips", "spine", nullptr, 12, 0.14f},
+    {"chest", "neck", "hips", 14, 0.15f},
+    {"head", nullptr, "chest", 5, 0.11f},
+    {"left_thigh", "left_shin", "hips", 8, 0.08f},
+    {"left_shin", "left_foot", "left_thigh", 4, 0.06f},
+    {"right_thigh", "right_shin", "hips", 8, 0.08f},
+    {"right_shin", "right_foot", "right_thigh", 4, 0.06f},
+    {"left_arm", "left_forearm", "chest", 3, 0.05f},
+    {"left_forearm", "left_hand", "left_arm", 2, 0.045f},
+    {"right_arm", "right_forearm", "chest", 3, 0.05f},
+    {"right_forearm", "right_hand", "right_arm", 2, 0.045f},
+};
+
+// A capsule from the bone to `end` along the bone's nearest axis; a ball where the limb ends in itself.
+void shape_limb(engine::Object& bone, engine::Object* end, float radius) {
+  auto& shape = bone.add<engine::CapsuleCollider>();
+  shape.radius = radius;
+  engine::Vec3 reach = end ? end->local_position() : engine::Vec3(0, 2 * radius, 0);
+  engine::Vec3 a = glm::abs(reach);
+  shape.direction = a.x > a.y && a.x > a.z ? 0 : (a.y >= a.z ? 1 : 2);
+  shape.center = reach * 0.5f;
+  shape.height = glm::length(reach) + 2 * radius;
+  shape.set_enabled(false);
+}
+
+// The limp body of a thrown rider: limb bodies held by the animation, and free, joined at the joints, once thrown.
+std::vector<engine::Ref<engine::Rigidbody>> add_ragdoll(engine::Object& root) {
+  constexpr int kLimbLayer = game::VeiculoUtilsCore::kRagdollLayer;
+  // The limbs start inside each other and inside the bike they are thrown from.
+  engine::Physics::ignore_layer_collision(kLimbLayer, kLimbLayer);
+  engine::Physics::ignore_layer_collision(kLimbLayer, game::VeiculoUtilsCore::kVehicleLayer);
+  std::vector<engine::Ref<engine::Rigidbody>> limbs;
+  for (const Limb& limb : kLimbs) {
+    engine::Object* bone = root.find(limb.bone);
+    if (!bone) continue;
+    bone->set_layer(kLimbLayer);
+    auto& body = bone->add<engine::Rigidbody>();
+    body.mass = limb.mass;
+    body.is_kinematic = true;
+    shape_limb(*bone, limb.end ? root.find(limb.end) : nullptr, limb.radius);
+    if (engine::Object* up = limb.parent ? root.find(limb.parent) : nullptr) {
+      auto& joint = bone->add<engine::CharacterJoint>();
+      joint.connected_body = up->get<engine::Rigidbody>();
+    }
+    limbs.emplace_back(&body);
+  }
+  return limbs;
+}
+
+// Getting in and out of vehicles, riding motorbikes and the sensor that keeps parked vehicles from being pushed.
+void add_vehicle_use(engine::Object& root) {
+  root.add<game::Action_Car>();
+  auto& rider = root.add<game::BikerAnim>();
+  rider.ragdoll = add_ragdoll(root);
+  rider.set_enabled(false);  // the seat hand-over enables it while riding
+  auto& sensor = root.add<game::LimitarMovimento>();
+  sensor.origemSensor = {0, 0.5f, 0.2f};
+  sensor.layerCarros = 1u << game::VeiculoUtilsCore::kVehicleLayer;
 }
 
 }  // namespace
@@ -143,6 +219,7 @@ void build_player_character(engine::Object& root, const art::HumanoidLook& look)
   root.add<game::Status>();
   root.add<game::LugaresRespawn>();
   root.get<game::Controller>()->links = std::make_shared<game::AvatarCompanions>(root);
+  add_vehicle_use(root);
 }
 
 void register_character_templates() {

@@ -4,6 +4,7 @@
 #include "content/art/mesh_builder.h"
 #include "content/art/models.h"
 #include "content/art/render_bridge.h"
+#include "content/templates/vehicle_seats.h"
 #include "content/templates/vehicle_sounds.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -513,6 +514,7 @@ void build_vehicle(Object& root, const VehicleSpec& spec) {
     build_motorbike(root, spec);
   else
     build_car(root, spec);
+  add_vehicle_seats(root, spec);
 }
 
 void register_vehicle_templates() {

@@ -15,11 +15,11 @@ class Image;
 class Text;
 }  // namespace engine::ui
 
+namespace game {
+
 namespace PDV {
 class VehicleControl;
 }
-
-namespace game {
 
 class Action_Phone;
 class BikeControl;

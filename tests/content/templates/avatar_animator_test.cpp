@@ -167,18 +167,26 @@ TEST_F(AvatarTest, StartsInIdleAndGoesOnToMovementAndSoAfterARespawn) {
   EXPECT_EQ(base_state(a), "Movement");
 }
 
-TEST_F(AvatarTest, GettingInMovesTowardsTheSeatOnTheDoorsSide) {
+TEST_F(AvatarTest, GettingInEndsWithTheNearFootOnTheSitPointOfTheDoorsSide) {
   for (float side : {0.0f, 1.0f}) {
     Animator& a = spawn();
     frames(30);
     a.set_float("SeatSide", side);
     a.set_bool("DoorOpened", true);
     a.set_trigger("CarFunction");
-    seconds(1.2f);
+    seconds(1.3f);
     ASSERT_EQ(base_state(a), "GetIn 0");
-    float hips_x = a.object().inverse_transform_point(a.get_bone_transform(engine::HumanBone::hips)->position()).x;
-    // A door that opens to the left has the seat on the body's right (+x), and the other way round.
-    EXPECT_GT(side == 0 ? hips_x : -hips_x, 0.2f) << side;
+    // A door that opens to the left has the seat on the body's right: the right foot goes in first and rests on
+    // the sit point, with the body beside it toward the door; the other way round for the other side.
+    using content::templates::kCarSitPoint;
+    using engine::HumanBone;
+    auto local = [&](HumanBone b) { return a.object().inverse_transform_point(a.get_bone_transform(b)->position()); };
+    engine::Vec3 near = local(side == 0 ? HumanBone::right_foot : HumanBone::left_foot);
+    float hips_x = local(HumanBone::hips).x;
+    EXPECT_NEAR(near.y, kCarSitPoint.y, 0.05f) << side;
+    EXPECT_NEAR(near.z, kCarSitPoint.z, 0.05f) << side;
+    EXPECT_NEAR(near.x, side == 0 ? kCarSitPoint.x : -kCarSitPoint.x, 0.05f) << side;
+    EXPECT_LT(side == 0 ? hips_x - near.x : near.x - hips_x, 0) << side;
     engine::world().destroy(a.object());
     frames(1);
   }
