@@ -1,9 +1,13 @@
-// What driving needs in a map beyond its streets: the pump panel, and the spawner of the player's chosen vehicle.
+// What driving needs in a map beyond its streets: the pump panel, the spawner of the player's chosen vehicle and
+// the vehicles parked along the streets.
 
 #include "content/scenes/town_parts.h"
 #include "content/screens/fuel_pump_panel.h"
+#include "content/templates/vehicles.h"
+#include "engine/scene/templates.h"
 #include "engine/scene/world.h"
 #include "game/vehicle/vehicle_spawner.h"
+#include "game/vehicle/veiculo_utils.h"
 
 namespace content::town {
 
@@ -13,20 +17,59 @@ namespace {
 constexpr int kFuelPrice = 8;
 static_assert(kFuelPrice % 4 == 0, "a quarter unit of fuel must cost whole coins");
 
+/// The parked vehicles, one per place in turn; the first is locked, so that getting in begins by unlocking it.
+constexpr const char* kParked[] = {"Sedan", "MotoTrilha", "Picape"};
+
+using templates::VehicleCategory;
+
+/// The spawn list of a category: every vehicle of that kind, in the table's order, which every list shares.
+std::vector<game::InstanteCar::Veiculo> spawn_list(VehicleCategory category) {
+  std::vector<game::InstanteCar::Veiculo> out;
+  for (const templates::VehicleSpec& spec : templates::vehicle_specs())
+    if (spec.category == category) out.push_back({spec.name, nullptr, nullptr});
+  return out;
+}
+
 void vehicle_spawner(const MapPlan& plan, engine::Object& root) {
   auto places = plan.places_of(PlaceKind::VehicleSpawn);
   if (places.empty()) return;
   engine::Object& o = engine::world().create("InstanteCar", &root);
   o.set_position(places.front()->position + Vec3(0, 0.1f, 0));
   o.set_euler({0, places.front()->heading, 0});
-  o.add<game::InstanteCar>();
+  auto& spawner = o.add<game::InstanteCar>();
+  spawner.Carros = spawn_list(VehicleCategory::car);
+  spawner.Motos = spawn_list(VehicleCategory::motorbike);
+  spawner.Onibus = spawn_list(VehicleCategory::bus);
+  spawner.Caminhoes = spawn_list(VehicleCategory::truck);
+}
+
+void parked_vehicles(const MapPlan& plan) {
+  int n = 0;
+  for (const Place* p : plan.places_of(PlaceKind::ParkedVehicle)) {
+    const char* name = kParked[n % std::size(kParked)];
+    engine::Object* vehicle =
+        engine::templates().instantiate(name, p->position + Vec3(0, 0.05f, 0), engine::euler({0, p->heading, 0}));
+    if (vehicle && n == 0)
+      if (auto* utils = vehicle->get<game::VeiculoUtils>()) utils->VeiculoTrancado = true;
+    ++n;
+  }
+}
+
+void ensure_vehicle_templates() {
+  for (const templates::VehicleSpec& spec : templates::vehicle_specs())
+    if (!engine::templates().has(spec.name)) {
+      templates::register_vehicle_templates();
+      return;
+    }
 }
 
 }  // namespace
 
 void build_driving(const MapPlan& plan, engine::Object& root) {
+  ensure_vehicle_templates();
   screens::build_fuel_pump_panel(kFuelPrice);
   vehicle_spawner(plan, root);
+  parked_vehicles(plan);
 }
 
 }  // namespace content::town

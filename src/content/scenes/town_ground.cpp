@@ -49,13 +49,13 @@ float mottle(float x, float z) {
   return 0.9f + 0.06f * std::sin(x * 0.11f + z * 0.07f) + 0.04f * std::sin(x * 0.031f - z * 0.053f);
 }
 
-/// What a wheel on each surface feels: the beach is sand, paving is street, grass is open ground.
+/// What a wheel on each surface feels.
 const char* surface_tag(Surface s) {
   switch (s) {
     case kSand: return game::surface_tags::kSand;
     case kPaving:
     case kAlley: return game::surface_tags::kStreet;
-    default: return game::surface_tags::kDirt;
+    default: return game::surface_tags::kGrass;
   }
 }
 

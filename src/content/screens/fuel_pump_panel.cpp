@@ -22,7 +22,7 @@ class SelectOnShow final : public engine::Component {
   }
 };
 
-constexpr Vec2 kPanelSize{760, 800};
+constexpr Vec2 kPanelSize{800, 640};
 
 /// A line of the price list: what it is on the left, the price on the right in the accent colour.
 ui::Text& price_line(Panel& panel, const std::string& what, const std::string& icon) {
@@ -45,9 +45,9 @@ ui::Text& price_line(Panel& panel, const std::string& what, const std::string& i
 game::FuelStationUI& build_fuel_pump_panel(int fuel_price) {
   auto& pump = engine::world().create("FuelStationUI").add<game::FuelStationUI>();
   pump.fuelPrice = fuel_price;
-  // Beside the car rather than over it, so that the driver sees the gauge fill.
+  // Low on the left, clear of the car in the middle and of the gauge and the charge on the right.
   Kit kit("Posto", 15);
-  Panel panel = kit.panel({0.92f, 0.5f}, kPanelSize, "Bomba");
+  Panel panel = kit.panel({0.02f, 0.22f}, kPanelSize, "Bomba");
   panel.title("Posto de Gasolina");
   pump.txt1L = &price_line(panel, "Por litro", "local_gas_station");
   pump.txtFull = &price_line(panel, "Tanque cheio", "ev_station");
@@ -59,8 +59,10 @@ game::FuelStationUI& build_fuel_pump_panel(int fuel_price) {
     if (ref) ref->Fill(held);
   };
   pump.btn1L = &hold.object();
-  pump.btnFull = &panel.button("Encher o tanque", pump, &game::FuelStationUI::FillFull, "local_gas_station").object();
-  panel.button("Sair", pump, &game::FuelStationUI::Close, "close");
+  Panel row = panel.row();
+  ui::Button& full = row.button("Completar", pump, &game::FuelStationUI::FillFull, "local_gas_station");
+  row.button("Sair", pump, &game::FuelStationUI::Close, "close");
+  pump.btnFull = &full.object();
   kit.canvas().add<SelectOnShow>().target = &hold.object();
   kit.canvas().set_active(false);
   pump.fuelStationCanvas = &kit.canvas();

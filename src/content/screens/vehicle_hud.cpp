@@ -13,7 +13,7 @@ namespace {
 constexpr float kMargin = 36;  ///< Canvas units between the display and the screen's bottom edge.
 constexpr Vec2 kSpeedSize{360, 150};
 constexpr Vec2 kGaugeSize{360, 70};
-constexpr Vec2 kWarningSize{420, 64};
+constexpr Vec2 kWarningSize{360, 64};
 constexpr float kSegmentGap = 6;
 
 const engine::Color kLowColor = engine::Color::rgb(0xF2B84B);
@@ -21,18 +21,18 @@ const engine::Color kFullColor = engine::Color::rgb(0x7BD88F);
 
 ui::Rect& rect_of(engine::Object& o) { return *o.get<ui::Rect>(); }
 
-/// Bottom centre of the screen, `up` canvas units above the margin: between the touch pedals and the steering.
-void bottom_centre(engine::Object& o, Vec2 size, float up) {
+/// The bottom right corner, `up` canvas units above the margin, clear of the vehicle that the chase view centres.
+void bottom_corner(engine::Object& o, Vec2 size, float up) {
   ui::Rect& r = rect_of(o);
-  r.set_anchor({0.5f, 0}, size, {0, kMargin + up});
-  r.pivot = {0.5f, 0};
+  r.set_anchor({1, 0}, size, {-kMargin, kMargin + up});
+  r.pivot = {1, 0};
 }
 
 /// The speed in large figures over "km/h", with the vehicle's icon beside it.
 ui::Text& speedometer(engine::Object& display, const std::string& icon) {
   ui::Image& panel = ui::make_panel(display, theme(), "Velocimetro");
   panel.raycast_target = false;
-  bottom_centre(panel.object(), kSpeedSize, 0);
+  bottom_corner(panel.object(), kSpeedSize, 0);
   ui::Icon& i = ui::make_icon(panel.object(), theme(), icon, theme().icon_size * 1.2f);
   i.color = theme().accent;
   ui::Rect& ir = rect_of(i.object());
@@ -58,7 +58,7 @@ engine::Object& display(engine::Object& canvas, const char* name) {
 void gauge(engine::Object& canvas, VehicleHud& hud) {
   ui::Image& panel = ui::make_panel(canvas, theme(), "Combustivel");
   panel.raycast_target = false;
-  bottom_centre(panel.object(), kGaugeSize, kSpeedSize.y + theme().spacing * 0.5f);
+  bottom_corner(panel.object(), kGaugeSize, kSpeedSize.y + theme().spacing * 0.5f);
   ui::Icon& i = ui::make_icon(panel.object(), theme(), "local_gas_station", kGaugeSize.y * 0.6f);
   i.color = theme().text_dim;
   ui::Rect& ir = rect_of(i.object());
@@ -88,7 +88,7 @@ engine::Object& warning(engine::Object& canvas, const char* name, const std::str
                         const std::string& icon) {
   ui::Image& panel = ui::make_panel(canvas, theme(), name);
   panel.raycast_target = false;
-  bottom_centre(panel.object(), kWarningSize, kSpeedSize.y + kGaugeSize.y + theme().spacing);
+  bottom_corner(panel.object(), kWarningSize, kSpeedSize.y + kGaugeSize.y + theme().spacing);
   ui::Icon& i = ui::make_icon(panel.object(), theme(), icon, kWarningSize.y * 0.6f);
   i.color = color;
   ui::Rect& ir = rect_of(i.object());

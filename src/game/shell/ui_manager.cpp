@@ -7,6 +7,7 @@
 #include "game/character/controller.h"
 #include "game/input/scene_input_manager.h"
 #include "game/shell/global_objects.h"
+#include "game/vehicle/vehicle_display.h"
 
 namespace game {
 
@@ -98,6 +99,7 @@ void UIManager::Set_SubMenu(bool value) { subMenu = value; }
 
 void UIManager::on_frame() {
   if (!player && globalObjects) bind(globalObjects->LocalPlayer());
+  show_driven_vehicle(*this);
 }
 
 }  // namespace game

@@ -65,8 +65,7 @@ TEST_P(DrivingPlacesTest, StreetsDirtRoadsAndTheBeachEachTellTheWheelWhatTheyAre
   EXPECT_EQ(ground_tag(street.x, street.y), "street");
   EXPECT_EQ(ground_tag(dirt.x, dirt.y), "dirt");
   EXPECT_EQ(ground_tag(0, plan_.sea_z + 8), "sand");
-  // Open grass between the roads is rough ground too.
-  EXPECT_EQ(ground_tag(plan_.half_size.x - 5, plan_.half_size.y - 5), "dirt");
+  EXPECT_EQ(ground_tag(plan_.half_size.x - 5, plan_.half_size.y - 5), "grass");
 }
 
 TEST_P(DrivingPlacesTest, EveryFuelStationHasAPumpThatOpensTheOnePanelForATank) {
