@@ -136,8 +136,8 @@ MapPlan cidade_plan() {
   at(PlaceKind::Jump, 60, 120, 0);
   at(PlaceKind::Ladder, -100, -177, 180);
   at(PlaceKind::Ladder, 10, -60, 90);
-  at(PlaceKind::ParkedVehicle, -70, -185, 90);
-  at(PlaceKind::ParkedVehicle, 20, -100, 0);
+  at(PlaceKind::ParkedVehicle, -70, -188.6f, 270);  // at the avenue's kerb, facing the traffic's way
+  at(PlaceKind::ParkedVehicle, 32.6f, -100, 0);
   at(PlaceKind::Ramp, 206, -165, 0);
   at(PlaceKind::BeachAccess, -55, promenade_z, 180);
   at(PlaceKind::VehicleSpawn, -32, -198.5f, 90);
@@ -194,7 +194,7 @@ MapPlan vila_plan() {
   at(PlaceKind::Vault, 12, -12, 0);
   at(PlaceKind::Climb, 40, -20, 90);
   at(PlaceKind::Ladder, -40, 20, 180);
-  at(PlaceKind::ParkedVehicle, 60, 5, 90);
+  at(PlaceKind::ParkedVehicle, 60, -2.5f, 90);
   at(PlaceKind::Ramp, 10, -80, 180);
   at(PlaceKind::VehicleSpawn, -92, -1.5f, 90);
   return plan;

@@ -13,6 +13,7 @@
 #include "game/game_fixture.h"
 #include "game/vehicle/fuel.h"
 #include "game/vehicle/vehicle_spawner.h"
+#include "game/vehicle/veiculo_utils.h"
 
 using namespace engine;
 using content::MapPlan;
@@ -38,10 +39,11 @@ class DrivingPlacesTest : public GameTest, public ::testing::WithParamInterface<
     plan_ = GetParam().plan();
   }
 
-  /// What a wheel's ray finds straight down at (x, z): the collider's tag, and the hit.
+  /// What a wheel's ray finds straight down at (x, z), under any vehicle: the collider's tag, and the hit.
   std::string ground_tag(float x, float z, RaycastHit* out = nullptr) {
     RaycastHit hit;
-    if (!Physics::raycast({x, 200, z}, {0, -1, 0}, hit, 400, kDefaultRaycastLayers, QueryTriggers::Ignore)) return "";
+    const uint32_t ground = kDefaultRaycastLayers & ~(1u << game::VeiculoUtilsCore::kVehicleLayer);
+    if (!Physics::raycast({x, 200, z}, {0, -1, 0}, hit, 400, ground, QueryTriggers::Ignore)) return "";
     if (out) *out = hit;
     return hit.collider->object().tag();
   }
@@ -114,6 +116,23 @@ TEST_P(DrivingPlacesTest, RampsRiseFromTheGroundToALipAJumpCanLeaveFrom) {
     ASSERT_EQ(ground_tag(lip.x, lip.y, &high), "street");
     EXPECT_GT(high.point.y - low.point.y, 0.9f) << "it rises towards its heading";
   }
+}
+
+TEST_P(DrivingPlacesTest, ParkedVehiclesWaitAtTheKerbWithTheirTanksAndOneOfThemIsLocked) {
+  auto places = plan_.places_of(PlaceKind::ParkedVehicle);
+  ASSERT_FALSE(places.empty());
+  seconds(2);
+  int locked = 0;
+  for (const content::Place* p : places) {
+    game::VeiculoUtils* parked = nullptr;
+    for (game::VeiculoUtils* v : world().find_all<game::VeiculoUtils>())
+      if (distance(v->object().position(), p->position) < 1.5f) parked = v;
+    ASSERT_NE(parked, nullptr) << "a vehicle at " << p->position.x << ", " << p->position.z;
+    EXPECT_NE(parked->object().get_in_children<game::FuelManager>(true), nullptr);
+    EXPECT_EQ(ground_tag(p->position.x, p->position.z), "street") << "parked on the road";
+    locked += parked->VeiculoTrancado;
+  }
+  EXPECT_EQ(locked, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, DrivingPlacesTest,
