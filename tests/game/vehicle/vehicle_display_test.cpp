@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "game/game_fixture.h"
 #include "game/shell/ui_manager.h"
+#include "game/vehicle/bike_control.h"
 #include "game/vehicle/fuel.h"
 #include "game/vehicle/vehicle_control.h"
 
@@ -105,6 +106,28 @@ TEST_F(VehicleDisplayTest, GettingOutSwitchesTheTankAndTheGaugeOff) {
   const float parked = tank->currentFuel;
   seconds(5);
   EXPECT_FLOAT_EQ(tank->currentFuel, parked) << "a parked car burns nothing";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VehicleDisplayTest, ARiddenMotorbikeShowsItsOwnSpeedometerAndBurnsItsOwnTank) {
+  Object* bike = templates().instantiate("MotoTrilha", {6, 0.5f, 0});
+  frames(2);
+  auto* bike_tank = bike->get<FuelManager>();
+  ASSERT_NE(bike_tank, nullptr);
+  ui->bike = bike->get<game::BikeControl>();
+  ui->MotoUI->set_active(true);
+  frames(1);
+  EXPECT_TRUE(bike_tank->enabled());
+  EXPECT_FALSE(tank->enabled()) << "the parked car beside it does not burn";
+  EXPECT_TRUE(ui->fuel->active_self());
+  EXPECT_EQ(ui->VelocimetroMoto->text, "0");
+  ui->MotoUI->set_active(false);
+  frames(1);
+  EXPECT_FALSE(bike_tank->enabled());
+  EXPECT_EQ(ui->VelocimetroMoto->text, "");
 }
 
 }  // namespace
