@@ -11,7 +11,10 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "game/game_fixture.h"
+#include "engine/storage/settings.h"
+#include "game/character/health.h"
 #include "game/vehicle/fuel.h"
+#include "game/vehicle/lugares_respawn.h"
 #include "game/vehicle/vehicle_spawner.h"
 #include "game/vehicle/veiculo_utils.h"
 
@@ -170,6 +173,26 @@ TEST_F(CidadeDrivingTest, TheBeachAccessLeadsFromTheAvenueOntoTheSandWithoutASte
   }
   EXPECT_EQ(first_tag, "street");
   EXPECT_EQ(last_tag, "sand");
+}
+
+TEST_F(CidadeDrivingTest, AfterDyingThePlayerFindsTheirCarInTheBayBesideTheHospital) {
+  settings().set_string("Tipo", "Carro");
+  settings().set_string("Carro", "Carro_1");
+  ASSERT_TRUE(scenes().load("Cidade"));
+  frames(2);
+  auto* spawner = world().find_first<game::InstanteCar>();
+  ASSERT_NE(spawner, nullptr);
+  ASSERT_TRUE(spawner->VeiculoAtual);
+  Object* player = world().find_with_tag("Player");
+  auto* health = player->get<game::Health>();
+  health->Takedamage(1e6f, nullptr);
+  seconds(10);
+  ASSERT_TRUE(health->alive);
+  // The respawn chose the hospital nearest the place of death, and its bay.
+  const game::LugarRespawn* place = player->get<game::LugaresRespawn>()->LocalProximo();
+  ASSERT_NE(place, nullptr);
+  EXPECT_LT(distance(spawner->VeiculoAtual->position(), place->Veiculo->position()), 1.5f);
+  EXPECT_LT(distance(player->position(), place->Player->position()), 1.0f);
 }
 
 TEST_F(CidadeDrivingTest, ThePitchOnTheHillIsBareEarthAtTheEndOfADirtRoad) {
