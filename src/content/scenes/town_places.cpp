@@ -28,7 +28,7 @@ namespace {
 Color hex(unsigned rgb) { return Color::rgb(rgb); }
 const Color kWarning = hex(0xf2c230), kWhite = hex(0xf4f2ec), kRed = hex(0xd0202a);
 constexpr Vec3 kRampSize{4.0f, 1.3f, 7.0f};  // metres: width, height of the lip, length
-constexpr float kBeachAccessWidth = 5.0f;    // metres
+constexpr float kBeachAccessWidth = 6.0f;    // metres: between a lamp and a palm of the promenade
 constexpr float kPromenadeTop = 0.23f;       // metres above the ground: the slab over the terrain
 
 /// Every model the places use, each modelled once per run.
