@@ -138,7 +138,7 @@ MapPlan cidade_plan() {
   at(PlaceKind::Ladder, 10, -60, 90);
   at(PlaceKind::ParkedVehicle, -70, -188.6f, 270);  // at the avenue's kerb, facing the traffic's way
   at(PlaceKind::ParkedVehicle, 32.6f, -100, 0);
-  at(PlaceKind::Ramp, 206, -165, 0);
+  at(PlaceKind::Ramp, 203, -165, 0);
   at(PlaceKind::BeachAccess, -7.5f, promenade_z, 180);  // between a lamp and a palm of the promenade
   at(PlaceKind::VehicleSpawn, -32, -198.5f, 90);
   at(PlaceKind::FootballPitch, -120, 215, 0);
