@@ -27,12 +27,6 @@ std::string owned(Category category, int id) { return std::string(category_name(
 
 std::string paint(std::string_view material_text, char channel) { return std::string(material_text) + channel; }
 
-std::string headlight(std::string_view vehicle, char channel) { return std::string(vehicle) + channel + "Farol"; }
-
-std::string suspension(std::string_view vehicle, bool rear) { return std::string(vehicle) + (rear ? "Susp2" : "Susp"); }
-
-std::string wheel_size(std::string_view vehicle, bool rear) { return std::string(vehicle) + (rear ? "Size2" : "Size"); }
-
 std::string wheel_model(std::string_view nome_carro) { return std::string(nome_carro) + "Roda"; }
 
 std::string wheel_variation(std::string_view nome_carro) { return std::string(nome_carro) + "Varia"; }
@@ -40,7 +34,5 @@ std::string wheel_variation(std::string_view nome_carro) { return std::string(no
 std::string wheel_bought(std::string_view nome_carro, int model, int variation) {
   return std::string(nome_carro) + std::to_string(model) + std::to_string(variation);
 }
-
-std::string workshop_copy(std::string_view template_name) { return std::string(template_name) + "(Clone)"; }
 
 }  // namespace game::vehicle_keys

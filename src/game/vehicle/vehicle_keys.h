@@ -36,16 +36,7 @@ inline constexpr const char* kComprado = "Comprado";
 /// float 0..1: a channel ('r', 'g' or 'b') of the saved paint of a material, by the material's text form.
 std::string paint(std::string_view material_text, char channel);
 
-/// float 0..1: a channel of a vehicle's headlight colour, by its workshop copy's name ("Template(Clone)"); 1 when
-/// absent.
-std::string headlight(std::string_view vehicle, char channel);
-/// float, metres: front (`rear` false) or rear suspension travel; 0.2 when absent.
-std::string suspension(std::string_view vehicle, bool rear);
-/// float: front or rear wheel scale; 1 when absent.
-std::string wheel_size(std::string_view vehicle, bool rear);
-inline constexpr float kDefaultSuspension = 0.2f;  ///< Metres.
-inline constexpr float kDefaultWheelSize = 1.0f;
-inline constexpr float kDefaultHeadlight = 1.0f;
+// A vehicle's workshop keys (headlight colour, suspension, wheel size) are in game/shell/saved_keys.h.
 
 /// int: the chosen wheel model of a car, by its `NomeCarro`; the car's standard model when absent.
 std::string wheel_model(std::string_view nome_carro);
@@ -53,8 +44,5 @@ std::string wheel_model(std::string_view nome_carro);
 std::string wheel_variation(std::string_view nome_carro);
 /// int: 1 when that model and variation was bought for the car.
 std::string wheel_bought(std::string_view nome_carro, int model, int variation);
-
-/// The name of a vehicle's copy in the workshop: the template's name followed by "(Clone)".
-std::string workshop_copy(std::string_view template_name);
 
 }  // namespace game::vehicle_keys
