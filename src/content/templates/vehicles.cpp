@@ -4,6 +4,7 @@
 #include "content/art/mesh_builder.h"
 #include "content/art/models.h"
 #include "content/art/render_bridge.h"
+#include "content/art/vehicles.h"
 #include "content/templates/vehicle_extras.h"
 #include "content/templates/vehicle_seats.h"
 #include "content/templates/vehicle_sounds.h"
@@ -449,17 +450,15 @@ void build_car(Object& root, const VehicleSpec& spec) {
   s.carSteer = &wheel_holder;
 
   art::Model wheel = wheel_model(r, heavy ? 0.32f : 0.22f);
-  std::vector<Object*> slots;  // each wheel's model sits in its own slot, which a car's saved wheels replace
+  // Each wheel's model sits in its own slot, which a car's saved wheels replace.
   auto make_wheel = [&](const char* name, float x, float z) {
-    Object& slot = child(root, name, {x, hub, z});
-    art::spawn(wheel, "Modelo", &slot);
-    slots.push_back(&slot);
-    return engine::Ref<Object>(&slot);
+    Object& wheel_part = child(root, name, {x, hub, z});
+    art::spawn(wheel, art::vehicle_parts::kWheelModel, &wheel_part);
+    return engine::Ref<Object>(&wheel_part);
   };
   float x = spec.track / 2, front = axles[0], rear = axles[1];
   car.carWheels.wheels = {spec.front_drive, make_wheel("RodaDD", x, front), make_wheel("RodaDE", -x, front),
                           spec.rear_drive,  make_wheel("RodaTD", x, rear),  make_wheel("RodaTE", -x, rear)};
-  if (!heavy) add_wheel_loader(root, slots, spec.name.c_str(), r, 0.22f);
   if (spec.third_axle) add_third_axle(root, car, spec, wheel, hub);
 
   float back = -spec.size.z / 2 - 0.05f, lamp_y = floor + (heavy ? 0.5f : 0.42f);
@@ -522,6 +521,7 @@ void build_vehicle(Object& root, const VehicleSpec& spec) {
     build_car(root, spec);
   add_vehicle_seats(root, spec);
   add_fuel_tank(root);
+  if (spec.category == VehicleCategory::car) add_wheel_loader(root, spec.name.c_str(), spec.wheel_radius, 0.22f);
 }
 
 void register_vehicle_templates() {
