@@ -14,6 +14,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/render_module.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/templates.h"
@@ -423,12 +424,20 @@ bool Driver::cmd_goto(const std::string& target, std::string& error) {
   // up to a counter, an obstacle or a ladder.
   engine::Vec3 away = engine::normalized(engine::project_on_plane(-place->forward(), engine::kUp));
   if (glm::length(away) < 0.5f) away = engine::kForward * -1.0f;
-  // The player itself: it may stand under its spawner, which must stay where it is.
-  player->set_position(place->position() + away * 1.5f + engine::Vec3(0, 0.1f, 0));
   // Facing the target with the camera turning in behind, so that walking forward reaches it.
   float yaw = glm::degrees(std::atan2(-away.x, -away.z));
   if (yaw < 0) yaw += 360;
-  player->set_euler({0, yaw, 0});
+  // A seated player goes with the vehicle, standing still on the spot; on foot, the player itself, which may stand
+  // under its spawner, which must stay where it is.
+  auto* seat = player->get_in_parent<game::VeiculoUtilsCore>();
+  engine::Object* moved = seat ? &seat->object() : player;
+  float reach = seat ? 0.0f : 1.5f;  // a vehicle is put on the spot itself, a lane or a bay
+  moved->set_position(place->position() + away * reach + engine::Vec3(0, seat ? 0.3f : 0.1f, 0));
+  moved->set_euler({0, yaw, 0});
+  if (auto* body = seat ? moved->get<engine::Rigidbody>() : nullptr) {
+    body->set_velocity(engine::Vec3(0));
+    body->set_angular_velocity(engine::Vec3(0));
+  }
   if (auto* rig = engine::world().find_first<game::OrbitCameraRig>()) rig->newX = yaw;
   frames(1);
   return true;

@@ -137,9 +137,12 @@ MapPlan cidade_plan() {
   at(PlaceKind::Jump, -80, -165, 0);
   at(PlaceKind::Ladder, -100, -177, 180);
   at(PlaceKind::Ladder, 10, -60, 90);
-  at(PlaceKind::ParkedVehicle, -70, -185, 90);
-  at(PlaceKind::ParkedVehicle, 20, -100, 0);
-  at(PlaceKind::Ramp, 200, -170, 270);
+  at(PlaceKind::ParkedVehicle, -70, -188.6f, 270);  // at the avenue's kerb, facing the traffic's way
+  at(PlaceKind::ParkedVehicle, 32.6f, -100, 0);
+  at(PlaceKind::ParkedVehicle, -100, -188.6f, 270);
+  at(PlaceKind::Ramp, 203, -165, 0);
+  at(PlaceKind::BeachAccess, -7.5f, promenade_z, 180);  // between a lamp and a palm of the promenade
+  at(PlaceKind::VehicleSpawn, -32, -198.5f, 90);
   at(PlaceKind::FootballPitch, -120, 215, 0);
   at(PlaceKind::GunShop, -62, -172, 180);
   at(PlaceKind::Room, 14, -175, 180);
@@ -203,13 +206,15 @@ MapPlan vila_plan() {
   at(PlaceKind::DenseVault, -84, 14, 180);
   at(PlaceKind::Climb, -78, 15, 180);
   at(PlaceKind::Ladder, -40, 20, 180);
-  at(PlaceKind::ParkedVehicle, 60, 5, 90);
+  at(PlaceKind::ParkedVehicle, 60, -2.5f, 90);
   at(PlaceKind::GunShop, -42, -42, 90);
   at(PlaceKind::Room, 42, -42, 270);
   at(PlaceKind::Toilet, -9, -46, 90);
   for (Vec2 cash : {Vec2{-70, 2}, Vec2{-30, -10}, Vec2{10, -20}, Vec2{4, 60}}) at(PlaceKind::Cash, cash.x, cash.y);
   at(PlaceKind::Gun, -60, 6, 0, "Revolver");
   at(PlaceKind::Gun, 20, 28, 0, "Submetralhadora");
+  at(PlaceKind::Ramp, 10, -80, 180);
+  at(PlaceKind::VehicleSpawn, -92, -1.5f, 90);
   return plan;
 }
 

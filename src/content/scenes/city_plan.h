@@ -31,7 +31,9 @@ enum class PlaceKind {
   Jump,    ///< Parkour: a gap between roofs to jump.
   Ladder,  ///< Up to a roof.
   ParkedVehicle,
-  Ramp,
+  Ramp,          ///< A kicker for jumps, rising towards its heading.
+  BeachAccess,   ///< A driveway over the promenade onto the sand, heading towards the sea.
+  VehicleSpawn,  ///< Where the chosen vehicle appears, beside the start point.
   FootballPitch,
   DenseVault,  ///< Parkour: a chest-high wall to climb over.
   GunShop,

@@ -40,6 +40,7 @@ void CellMeshes::spawn(engine::Object& parent) {
         o.add<engine::MeshCollider>().mesh = m.mesh;
         o.set_layer(game::FootStep::kLevelLayer);  // walked on: the feet step on it
       }
+      if (!tag_.empty()) o.set_tag(tag_);
       if (detail_to_ > 0) {
         // The switch lives beside the cell, which it hides.
         auto& detail = engine::world().create(name_, &parent).add<BlockDetail>();
@@ -160,6 +161,7 @@ void build_town(engine::SceneBuild& build, std::shared_ptr<const MapPlan> plan) 
     // The hub, the display, the scene's input, the loading screen and the chosen character at the start point.
     const Place* spawn = plan->places_of(PlaceKind::Spawn).front();
     build_gameplay_core(spawn->position, spawn->heading);
+    town::build_driving(*plan, **root);
   });
 }
 

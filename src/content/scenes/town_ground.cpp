@@ -10,6 +10,7 @@
 #include "engine/scene/world.h"
 #include "game/character/foot_step.h"
 #include "game/character/water_system.h"
+#include "game/vehicle/surface_tags.h"
 
 namespace content::town {
 
@@ -49,7 +50,23 @@ float mottle(float x, float z) {
   return 0.9f + 0.06f * std::sin(x * 0.11f + z * 0.07f) + 0.04f * std::sin(x * 0.031f - z * 0.053f);
 }
 
-art::Model tile(const MapPlan& plan, float x0, float z0, float size) {
+/// What a wheel on each surface feels.
+const char* surface_tag(Surface s) {
+  switch (s) {
+    case kSand: return game::surface_tags::kSand;
+    case kPaving:
+    case kAlley: return game::surface_tags::kStreet;
+    default: return game::surface_tags::kGrass;
+  }
+}
+
+/// A tile's model, and one collision mesh per surface it holds, so that a wheel can tell the surfaces apart.
+struct Tile {
+  art::Model model;
+  std::vector<std::pair<Surface, engine::MeshPtr>> colliders;
+};
+
+Tile tile(const MapPlan& plan, float x0, float z0, float size) {
   art::MeshBuilder b("terreno");
   art::Shape shapes[kSurfaces];
   for (auto& s : shapes) s.box_uv(0.125f);
@@ -63,19 +80,24 @@ art::Model tile(const MapPlan& plan, float x0, float z0, float size) {
       // Along z then x faces up, as the kit winds them.
       s.add_quad(v(xa, za), v(xa, za + kQuad), v(xa + kQuad, za + kQuad), v(xa + kQuad, za));
     }
+  Tile out;
   for (int k = 0; k < kSurfaces; ++k)
     if (shapes[k].triangle_count() > 0) {
       shapes[k].crease = 60;
       b.add(shapes[k], engine::Mat4(1), Color{1, 1, 1, 1}, b.material(surface_material(Surface(k))));
+      art::MeshBuilder alone("terreno");
+      alone.add(shapes[k], engine::Mat4(1), Color{1, 1, 1, 1});
+      out.colliders.emplace_back(Surface(k), alone.build().mesh);
     }
-  art::Model m = b.build();
+  out.model = b.build();
+  art::Model& m = out.model;
   // Mottle the vertex colours after the build, which shares the kit's colour handling.
   auto& mesh = *m.mesh;
   for (size_t i = 0; i < mesh.positions.size() && i < mesh.colors.size(); ++i) {
     float t = mottle(mesh.positions[i].x, mesh.positions[i].z);
     mesh.colors[i] = {mesh.colors[i].x * t, mesh.colors[i].y * t, mesh.colors[i].z * t, mesh.colors[i].w};
   }
-  return m;
+  return out;
 }
 
 // The sea as a volume to swim in: from where the bottom lies deep enough to hold a swimmer out to beyond the edge.
@@ -124,14 +146,17 @@ void build_ground(const MapPlan& plan, engine::Object& root) {
   const float reach_x = plan.half_size.x + kBeyond, reach_z = plan.half_size.y + kBeyond;
   for (float z = -reach_z; z < reach_z; z += kCell)
     for (float x = -reach_x; x < reach_x; x += kCell) {
-      art::Model m = tile(plan, x, z, kCell);
-      engine::Object& o = art::spawn(m, "Terreno", &ground);
+      Tile t = tile(plan, x, z, kCell);
+      engine::Object& o = art::spawn(t.model, "Terreno", &ground);
       // Only the playable part needs to be walked on.
       if (x + kCell > -plan.half_size.x && x < plan.half_size.x && z + kCell > -plan.half_size.y &&
-          z < plan.half_size.y) {
-        o.add<engine::MeshCollider>().mesh = m.mesh;
-        o.set_layer(game::FootStep::kLevelLayer);
-      }
+          z < plan.half_size.y)
+        for (auto& [surface, mesh] : t.colliders) {
+          engine::Object& part = engine::world().create(surface_material(surface).name, &o);
+          part.set_tag(surface_tag(surface));
+          part.add<engine::MeshCollider>().mesh = mesh;
+          part.set_layer(game::FootStep::kLevelLayer);
+        }
     }
   sea(plan, root);
 }

@@ -29,8 +29,10 @@ class CellMeshes {
  public:
   /// With `collide`, each cell's mesh is also a static mesh collider. With a `detail_to` (metres), a cell shows only
   /// while the camera is that close to it: for small things that are lost in the distance anyway.
-  explicit CellMeshes(std::string name, bool collide = false, float detail_to = 0)
-      : name_(std::move(name)), collide_(collide), detail_to_(detail_to) {}
+  /// A `tag` goes on every cell's object, so that a wheel on its collider knows the ground
+  /// (game/vehicle/surface_tags.h).
+  explicit CellMeshes(std::string name, bool collide = false, float detail_to = 0, std::string tag = {})
+      : name_(std::move(name)), collide_(collide), detail_to_(detail_to), tag_(std::move(tag)) {}
   art::MeshBuilder& at(const Vec3& p);
   art::MeshBuilder& at(Vec2 p) { return at(Vec3(p.x, 0, p.y)); }
   /// Spawns each cell's model under parent.
@@ -40,6 +42,7 @@ class CellMeshes {
   std::string name_;
   bool collide_;
   float detail_to_;
+  std::string tag_;
   std::map<std::pair<int, int>, art::MeshBuilder> cells_;
 };
 
@@ -62,6 +65,9 @@ void usable_bench(engine::Object& parent, const Vec3& at, float yaw);
 void prepare_blocks();
 void prepare_furniture();
 void prepare_places();
+/// What driving needs beyond the streets: the pump panel of the fuel stations and the spawner of the chosen
+/// vehicle at the map's vehicle spawn place.
+void build_driving(const MapPlan& plan, engine::Object& root);
 /// Invisible walls along the map's edge.
 void build_edge(const MapPlan& plan, engine::Object& root);
 

@@ -20,6 +20,8 @@
 #include "game/character/status.h"
 #include "game/shell/viajar.h"
 #include "game/vehicle/veiculo_utils.h"
+#include "game/vehicle/fuel.h"
+#include "game/vehicle/surface_tags.h"
 
 namespace content::town {
 
@@ -30,6 +32,9 @@ namespace {
 
 Color hex(unsigned rgb) { return Color::rgb(rgb); }
 const Color kWarning = hex(0xf2c230), kWhite = hex(0xf4f2ec), kRed = hex(0xd0202a);
+constexpr Vec3 kRampSize{4.0f, 1.3f, 7.0f};  // metres: width, height of the lip, length
+constexpr float kBeachAccessWidth = 6.0f;    // metres: between a lamp and a palm of the promenade
+constexpr float kPromenadeTop = 0.23f;       // metres above the ground: the slab over the terrain
 
 /// Every model the places use, each modelled once per run.
 struct PlaceModels {
@@ -38,6 +43,7 @@ struct PlaceModels {
   art::Model fuel_station;
   art::Model ladder, ladder_block, roof_block;
   art::Model travel_marker, travel_pad;
+  art::Model ramp;
 };
 const PlaceModels& place_models();
 
@@ -219,6 +225,95 @@ void fuel(const MapPlan& plan, const Place& p, engine::Object& parent) {
   engine::Object& shop = engine::world().create("Loja", &o);
   shop.set_local_position({0, 2.1f, 6});
   add_box_collider(shop, {12, 4.2f, 5});
+  // The lane between the two islands: a vehicle that stops there is at the pumps.
+  engine::Object& lane = engine::world().create("Abastecer", &o);
+  lane.set_local_position({0, 1.2f, -1});
+  lane.set_layer(engine::kIgnoreRaycastLayer);
+  auto& volume = lane.add<engine::BoxCollider>();
+  volume.is_trigger = true;
+  volume.size = {4.4f, 2.0f, 5.0f};
+  lane.add<game::FuelStation>();
+}
+
+/// A kicker ramp for jumps: a concrete wedge with its face striped in warning colours, rising towards its heading.
+art::Model ramp_model() {
+  art::MeshBuilder b("rampa");
+  int concrete = b.material(art::materials::concrete()), paint = b.material(art::materials::paint());
+  art::Shape wedge;
+  auto v = [&](float x, float y, float z) { return wedge.add_vertex({x, y, z}); };
+  const float w = kRampSize.x / 2, h = kRampSize.y, l = kRampSize.z / 2;
+  // The slope, the high back, and the two sides; the kit's fronts face -z, so the ramp rises towards -z.
+  wedge.add_quad(v(-w, 0, l), v(w, 0, l), v(w, h, -l), v(-w, h, -l));
+  wedge.add_quad(v(-w, h, -l), v(w, h, -l), v(w, 0, -l), v(-w, 0, -l));
+  wedge.add_triangle(v(-w, 0, l), v(-w, h, -l), v(-w, 0, -l));
+  wedge.add_triangle(v(w, 0, l), v(w, 0, -l), v(w, h, -l));
+  wedge.box_uv(0.5f);
+  b.add(wedge, engine::Mat4(1), hex(0x5a5f66), concrete);
+  // Chevrons up the slope pointing the way to ride, and warning stripes round the lip and down the sides.
+  const float slope = glm::degrees(std::atan2(h, 2 * l));
+  for (float t = 0.12f; t < 0.9f; t += 0.22f)
+    for (float side : {-1.0f, 1.0f})
+      b.add(art::box({0.3f, 0.03f, 1.6f}),
+            art::place({side * w * 0.42f, h * t + 0.02f, l - 2 * l * t + 0.3f}, {slope, -side * 40, 0}), kWarning,
+            paint);
+  b.add(art::box({2 * w + 0.04f, 0.16f, 0.24f}), art::place({0, h - 0.07f, -l + 0.1f}), kWarning, paint);
+  for (float side : {-1.0f, 1.0f})
+    for (float t = 0.1f; t < 1.0f; t += 0.2f)
+      b.add(art::box({0.03f, 0.3f, 0.5f}), art::place({side * (w + 0.01f), h * t * 0.5f, l - 2 * l * t}), hex(0x1b1d20),
+            paint);
+  return b.build();
+}
+
+void ramp(const MapPlan& plan, const Place& p, engine::Object& parent) {
+  engine::Object& o = at_place(plan, p, "Rampa", parent, {kRampSize.x / 2, kRampSize.z / 2});
+  o.set_tag(game::surface_tags::kStreet);
+  const art::Model& m = place_models().ramp;
+  art::spawn(m, "Rampa", &o);
+  o.add<engine::MeshCollider>().mesh = m.mesh;
+}
+
+/// Where cars cross the promenade onto the beach: a concrete driveway up over the avenue's kerb and down the far
+/// side onto the sand, its edges painted so that drivers see it.
+void beach_access(const MapPlan& plan, const Place& p, engine::Object& parent) {
+  engine::Object& o = engine::world().create("Acesso a Praia", &parent);
+  o.set_position(p.position);
+  const Vec2 c{p.position.x, p.position.z};
+  const float yaw = glm::radians(p.heading);
+  const Vec2 dir{std::sin(yaw), std::cos(yaw)}, r = right_of(dir);
+  // Along the way: on the asphalt, at the top of the kerb, across the promenade, and down on the sand.
+  const float half = RoadGraph::width(RoadKind::Promenade) / 2, w = kBeachAccessWidth / 2;
+  auto ground_at = [&](float along) {
+    Vec2 q = c + dir * along;
+    return terrain_height(plan, q.x, q.y);
+  };
+  const float top = std::max(ground_at(-half), ground_at(half)) + kPromenadeTop;
+  const std::pair<float, float> profile[] = {{-half - 2.0f, ground_at(-half - 2.0f) + 0.05f},
+                                             {-half, top},
+                                             {half, top},
+                                             {half + 3.0f, ground_at(half + 3.0f) - 0.05f}};
+  art::MeshBuilder b("acesso");
+  int concrete = b.material(art::materials::concrete()), paint = b.material(art::materials::paint());
+  art::Shape deck;
+  for (auto [along, y] : profile)
+    for (float across : {-w, w}) {
+      Vec2 q = c + dir * along + r * across;
+      deck.add_vertex({q.x, y, q.y});
+    }
+  for (uint32_t k = 0; k + 1 < std::size(profile); ++k) deck.add_quad(2 * k, 2 * k + 2, 2 * k + 3, 2 * k + 1);
+  deck.box_uv(0.5f);
+  b.add(deck, engine::Mat4(1), hex(0xd0cabe), concrete);
+  // A yellow line down each edge of the whole way, so that it reads as a crossing for vehicles.
+  for (float across : {-w + 0.2f, w - 0.2f})
+    for (uint32_t k = 0; k + 1 < std::size(profile); ++k) {
+      Vec2 qa = c + dir * profile[k].first + r * across, qb = c + dir * profile[k + 1].first + r * across;
+      b.add(art::tube({{qa.x, profile[k].second + 0.02f, qa.y}, {qb.x, profile[k + 1].second + 0.02f, qb.y}}, 0.08f, 4),
+            engine::Mat4(1), kWarning, paint);
+    }
+  // The deck is modelled where it lies in the map; the place's object stands at its middle.
+  art::Model m = b.build();
+  engine::Object& deck_object = art::spawn(m, "Acesso", &o, art::place(-p.position));
+  deck_object.set_tag(game::surface_tags::kStreet);
+  deck_object.add<engine::MeshCollider>().mesh = m.mesh;
 }
 
 // The obstacles' heights, metres, between the body's probes (step 0.15, low 0.5, dense 1.2 and top 1.7 of a body
@@ -390,6 +485,12 @@ void pitch(const MapPlan& plan, const Place& p, engine::Object& parent) {
   }
   engine::Object& o = engine::world().create("Campinho", &parent);
   art::spawn(b.build(), "Campinho", &o);
+  // The pitch is bare earth: a wheel on it raises dust.
+  art::MeshBuilder earth("campinho");
+  earth.add(ground, engine::Mat4(1), Color::rgb(0xffffff));
+  engine::Object& floor = engine::world().create("Terra", &o);
+  floor.set_tag(game::surface_tags::kDirt);
+  floor.add<engine::MeshCollider>().mesh = earth.build().mesh;
 }
 
 art::Model travel_marker() {
@@ -474,6 +575,7 @@ const PlaceModels& place_models() {
     out.ladder = ladder_model(kRoofDeck);
     out.travel_marker = travel_marker();
     out.travel_pad = travel_pad();
+    out.ramp = ramp_model();
     out.hospital = hospital.get();
     out.ladder_block = ladder_block.get();
     out.roof_block = roof_block.get();
@@ -482,14 +584,14 @@ const PlaceModels& place_models() {
   return m;
 }
 
-// The vehicles parked about each map, in the order of its parking places; in Vila the car is locked.
+// The vehicles parked about each map, in the order of its parking places; one in each map is locked.
 struct Parked {
   const char* vehicle;
   bool locked;
 };
 
 Parked parked_at(const MapPlan& plan, int index) {
-  static const Parked cidade[] = {{"Sedan", false}, {"MotoTrilha", false}};
+  static const Parked cidade[] = {{"Sedan", false}, {"MotoTrilha", false}, {"Picape", true}};
   static const Parked vila[] = {{"Compacto", true}};
   if (plan.scene == "Vila") return vila[index % std::size(vila)];
   return cidade[index % std::size(cidade)];
@@ -530,6 +632,8 @@ void build_places(const MapPlan& plan, engine::Object& root) {
       case PlaceKind::Toilet:
       case PlaceKind::Cash:
       case PlaceKind::Gun: build_spot(plan, p, parent); break;
+      case PlaceKind::Ramp: ramp(plan, p, parent); break;
+      case PlaceKind::BeachAccess: beach_access(plan, p, parent); break;
       default: break;
     }
 }

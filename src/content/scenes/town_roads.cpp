@@ -8,6 +8,7 @@
 #include "content/art/render_bridge.h"
 #include "content/scenes/town_parts.h"
 #include "engine/scene/world.h"
+#include "game/vehicle/surface_tags.h"
 
 namespace content::town {
 
@@ -28,8 +29,10 @@ art::Material paving() { return {"Passeio", hex(0xe4e0d8), "plaster", false, 0.0
 
 /// What the road-side geometry goes into.
 struct Builders {
-  CellMeshes surface{"Ruas"};
-  CellMeshes kerbs{"Calcadas", true};
+  CellMeshes surface{"Ruas"};  ///< Markings: drawn only, the asphalt under them is what wheels touch.
+  CellMeshes asphalt{"Asfalto", true, 0, game::surface_tags::kStreet};
+  CellMeshes dirt{"Terra", true, 0, game::surface_tags::kDirt};
+  CellMeshes kerbs{"Calcadas", true, 0, game::surface_tags::kStreet};
   CellMeshes props{"Placas", false, 90.0f};
 };
 
@@ -121,7 +124,7 @@ bool on_promenade(const MapPlan& plan, Vec2 p) {
 void paved_road(const MapPlan& plan, Builders& out, const Road& road, const Stretch& s, float ja, float jb) {
   const float half = RoadGraph::width(road.kind) * 0.5f;
   const Color white = hex(0xf2f2ee), yellow = hex(0xf0c02a);
-  add_strip(plan, out.surface, s, 0, s.length, -half, half, kAsphaltLift, art::materials::asphalt(), hex(0xffffff));
+  add_strip(plan, out.asphalt, s, 0, s.length, -half, half, kAsphaltLift, art::materials::asphalt(), hex(0xffffff));
   // Kerbs and pavements stop where the crossing roads begin.
   const float k0 = ja, k1 = s.length - jb;
   const float pave = RoadGraph::pavement_width();
@@ -238,7 +241,7 @@ void build_roads(const MapPlan& plan, engine::Object& root) {
         if (jb > 0) sign(plan, out, s, s.length - jb - 5.0f, half, road.kind == RoadKind::Street ? crossing : stop);
         break;
       case RoadKind::Dirt:
-        add_strip(plan, out.surface, s, 0, s.length, -half, half, kAsphaltLift, dirt(), hex(0xffffff), 0.2f);
+        add_strip(plan, out.dirt, s, 0, s.length, -half, half, kAsphaltLift, dirt(), hex(0xffffff), 0.2f);
         break;
       case RoadKind::Promenade:
         // A little higher than a pavement, so that it covers the avenue's pavement where they meet.
@@ -256,11 +259,13 @@ void build_roads(const MapPlan& plan, engine::Object& root) {
     if (j > 0 && drivable) {
       Vec3 c = g.nodes()[n].position;
       Stretch s{{c.x, c.z - j}, {0, 1}, {1, 0}, 2 * j};
-      add_strip(plan, out.surface, s, 0, 2 * j, -j, j, kAsphaltLift + 0.002f, art::materials::asphalt(), hex(0xffffff));
+      add_strip(plan, out.asphalt, s, 0, 2 * j, -j, j, kAsphaltLift + 0.002f, art::materials::asphalt(), hex(0xffffff));
     }
     corners(plan, out, n);
   }
   out.surface.spawn(roads);
+  out.asphalt.spawn(roads);
+  out.dirt.spawn(roads);
   out.kerbs.spawn(roads);
   out.props.spawn(roads);
 }

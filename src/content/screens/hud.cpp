@@ -5,6 +5,7 @@
 #include "content/screens/kit.h"
 #include "content/screens/phone.h"
 #include "content/screens/weapon_hud.h"
+#include "content/screens/vehicle_hud.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/canvas.h"
 #include "game/character/health.h"
@@ -228,6 +229,7 @@ engine::Object& build_hud(game::GlobalObjects& hub, game::HealthCore* health) {
   build_phone(hub, bridge);
   build_gun_store(hub, bridge);
   build_weapon_hud(kit.canvas(), hub, bridge);
+  build_vehicle_hud(kit.canvas(), bridge);
   if (health) {
     health->DeathScreenUI = hub.DeathScreenUI;
     health->GameManager = &hub;

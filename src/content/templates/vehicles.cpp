@@ -4,6 +4,8 @@
 #include "content/art/mesh_builder.h"
 #include "content/art/models.h"
 #include "content/art/render_bridge.h"
+#include "content/art/vehicles.h"
+#include "content/templates/vehicle_extras.h"
 #include "content/templates/vehicle_seats.h"
 #include "content/templates/vehicle_sounds.h"
 #include "engine/core/log.h"
@@ -542,6 +544,8 @@ void build_vehicle(Object& root, const VehicleSpec& spec) {
   else
     build_car(root, spec);
   add_vehicle_seats(root, spec);
+  add_fuel_tank(root);
+  if (spec.category == VehicleCategory::car) add_wheel_loader(root, spec.name.c_str(), spec.wheel_radius, 0.22f);
 }
 
 void register_vehicle_templates() {

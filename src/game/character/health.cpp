@@ -5,10 +5,12 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/scene/templates.h"
+#include "engine/scene/world.h"
 #include "game/character/status.h"
 #include "game/shell/global_objects.h"
 #include "game/vehicle/biker_anim.h"
 #include "game/vehicle/lugares_respawn.h"
+#include "game/vehicle/vehicle_spawner.h"
 
 namespace game {
 
@@ -140,7 +142,11 @@ void HealthCore::Respawn() {
 void HealthCore::FadedRespawn() {
   before_respawn();
   if (auto* known = object().get<LugaresRespawn>())
-    if (const LugarRespawn* nearest = known->LocalProximo()) RespawnPosition = nearest->Player;
+    if (const LugarRespawn* nearest = known->LocalProximo()) {
+      RespawnPosition = nearest->Player;
+      // The player's vehicle waits in the bay beside the hospital.
+      if (auto* spawner = engine::world().find_first<VehicleSpawnerCore>()) spawner->MoverVeiculo(nearest->Veiculo.get());
+    }
   if (RespawnPosition) object().set_position_and_rotation(RespawnPosition->position(), RespawnPosition->rotation());
   health = kFullHealth;
   refill_needs();

@@ -13,6 +13,7 @@
 #include "game/vehicle/biker_anim.h"
 #include "game/vehicle/vehicle_control.h"
 #include "game/weapons/weapon_control.h"
+#include "game/vehicle/vehicle_display.h"
 
 namespace game {
 
@@ -185,6 +186,7 @@ void UIManager::Set_SubMenu(bool value) { subMenu = value; }
 
 void UIManager::on_frame() {
   if (!player && globalObjects) bind(globalObjects->LocalPlayer());
+  show_driven_vehicle(*this);
 }
 
 }  // namespace game

@@ -5,7 +5,8 @@
 namespace game::surface_tags {
 
 inline constexpr const char* kStreet = "street";  ///< Asphalt, paving, kerbs, concrete.
-inline constexpr const char* kDirt = "dirt";      ///< Dirt tracks, the pitch, grass and open ground.
+inline constexpr const char* kDirt = "dirt";      ///< Dirt tracks and the pitch.
+inline constexpr const char* kGrass = "grass";    ///< Open ground between the roads.
 inline constexpr const char* kSand = "sand";      ///< The beach.
 
 }  // namespace game::surface_tags

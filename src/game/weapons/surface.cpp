@@ -12,6 +12,7 @@ std::optional<Surface> surface_of_tag(std::string_view tag) {
       {surface_tags::kBrick, Surface::brick}, {surface_tags::kWater, Surface::water},
       {surface_tags::kGlass, Surface::glass}, {surface_tags::kStreet, Surface::brick},
       {surface_tags::kDirt, Surface::dirt},   {surface_tags::kSand, Surface::dirt},
+      {surface_tags::kGrass, Surface::dirt},
   };
   for (const auto& [name, surface] : kByTag)
     if (tag == name) return surface;
