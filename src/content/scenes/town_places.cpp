@@ -19,9 +19,9 @@
 #include "game/character/ladder_volume.h"
 #include "game/character/status.h"
 #include "game/shell/viajar.h"
-#include "game/vehicle/veiculo_utils.h"
 #include "game/vehicle/fuel.h"
 #include "game/vehicle/surface_tags.h"
+#include "game/vehicle/veiculo_utils.h"
 
 namespace content::town {
 
