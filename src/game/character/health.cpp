@@ -145,7 +145,8 @@ void HealthCore::FadedRespawn() {
     if (const LugarRespawn* nearest = known->LocalProximo()) {
       RespawnPosition = nearest->Player;
       // The player's vehicle waits in the bay beside the hospital.
-      if (auto* spawner = engine::world().find_first<VehicleSpawnerCore>()) spawner->MoverVeiculo(nearest->Veiculo.get());
+      if (auto* spawner = engine::world().find_first<VehicleSpawnerCore>())
+        spawner->MoverVeiculo(nearest->Veiculo.get());
     }
   if (RespawnPosition) object().set_position_and_rotation(RespawnPosition->position(), RespawnPosition->rotation());
   health = kFullHealth;

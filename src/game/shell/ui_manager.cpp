@@ -12,8 +12,8 @@
 #include "game/vehicle/bike_control.h"
 #include "game/vehicle/biker_anim.h"
 #include "game/vehicle/vehicle_control.h"
-#include "game/weapons/weapon_control.h"
 #include "game/vehicle/vehicle_display.h"
+#include "game/weapons/weapon_control.h"
 
 namespace game {
 
