@@ -36,17 +36,20 @@ class VehiclesInTown : public GameTest {
 
 TEST_F(VehiclesInTown, EveryVehicleStandsOnItsWheelsOnTheStreet) {
   std::vector<Object*> made;
+  // In a row along the street, each facing along it: a bus or a truck is longer than the street is wide.
   float across = 4;
   for (const auto& spec : content::templates::vehicle_specs()) {
-    made.push_back(templates().instantiate(spec.name, street(across), player->rotation()));
-    across += spec.size.x + 2;
+    across += spec.size.z / 2;
+    made.push_back(templates().instantiate(spec.name, street(across), player->rotation() * angle_axis(90, kUp)));
+    across += spec.size.z / 2 + 1.5f;
   }
   seconds(2);
   for (Object* v : made) {
     ASSERT_NE(v, nullptr);
     EXPECT_GT(dot(v->up(), kUp), 0.98f) << v->name;
     EXPECT_LT(length(v->get<Rigidbody>()->velocity()), 0.05f) << v->name << " settles";
-    for (auto* wheel : v->get_all_in_children<WheelCollider>()) EXPECT_TRUE(wheel->is_grounded()) << v->name;
+    for (auto* wheel : v->get_all_in_children<WheelCollider>())
+      EXPECT_TRUE(wheel->is_grounded()) << v->name << " " << wheel->object().name;
   }
 }
 
