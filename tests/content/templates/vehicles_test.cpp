@@ -3,6 +3,8 @@
 
 #include "content/templates/vehicles.h"
 #include "content/scenes/scene_list.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/scene/scene_manager.h"
@@ -14,6 +16,7 @@
 #include "game/vehicle/vehicle_control.h"
 
 using namespace engine;
+using game::BikeControl;
 
 namespace {
 
@@ -30,6 +33,23 @@ class VehiclesInTown : public GameTest {
   /// A point on the street in front of the start point, `across` metres to the player's right.
   Vec3 street(float across) const {
     return player->position() + player->forward() * 8.0f + player->right() * across + Vec3(0, 0.3f, 0);
+  }
+  /// The height of the town's ground under a point, the vehicles aside.
+  static float ground_under(Vec3 at) {
+    for (const RaycastHit& hit : Physics::raycast_all(at + Vec3(0, 60, 0), -kUp, 120))
+      if (!hit.object().root()->get<Rigidbody>()) return hit.point.y;
+    return -1000;
+  }
+  /// A motorbike ridden at full throttle, straight on.
+  BikeControl& ride(const char* name, Vec3 at, float heading) {
+    at.y = ground_under(at) + 0.3f;
+    Object* v = templates().instantiate(name, at, angle_axis(heading, kUp));
+    seconds(1);
+    auto& bike = *v->get<game::BikeControl>();
+    bike.activeControl = true;
+    bike.controlMode = game::ControlMode::touch;
+    bike.accelFwd = 1;
+    return bike;
   }
   Object* player = nullptr;
 };
@@ -75,3 +95,19 @@ TEST_F(VehiclesInTown, ACarDrivesOffAlongTheStreetAndItsSlideLeavesMarks) {
 }
 
 }  // namespace
+
+TEST_F(VehiclesInTown, AMotorbikeRiddenUpTheStreetStaysOnTheGroundAndStopsAtTheHouseAtItsEnd) {
+  // North from here the street crosses another and ends at a house front, about 60 metres on.
+  BikeControl& bike = ride("MotoTrilha", {20, 0, -100}, 0);
+  Object& v = bike.object();
+  float fastest = 0;
+  for (int step = 0; step < 40; ++step) {
+    seconds(0.2f);
+    fastest = std::max(fastest, bike.speed);
+    ASSERT_GT(v.position().y, ground_under(v.position()) - 0.3f) << "at z " << v.position().z;
+  }
+  EXPECT_GT(fastest, 50 / 3.6f * game::Drivetrain::kSpeedUnitsPerMetrePerSecond) << "it got up to speed";
+  RaycastHit front;
+  ASSERT_TRUE(Physics::raycast(v.position() + Vec3(0, 1, 0), kForward, front, 5)) << "it stands before the house";
+  EXPECT_GT(dot(v.up(), kUp), 0.9f);
+}
