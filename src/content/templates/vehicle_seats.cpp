@@ -71,7 +71,9 @@ void add_cameras(Object& root, const art::VehicleModel& model) {
   Object& lens = child(rig, "Camera", {0, chase.camPositionOffset.y, -chase.distance});
   lens.add<engine::Camera>().field_of_view = 55;
   lens.add<game::CameraFar>();
-  Object& inside = child(root, "CameraInterna", point_of(model, art::vehicle_parts::kInteriorCamera));
+  const engine::Mat4 eyes = model.pose_of(art::vehicle_parts::kInteriorCamera);
+  Object& inside = child(root, "CameraInterna", Vec3(eyes[3]));
+  inside.set_local_rotation(glm::quat_cast(engine::Mat3(eyes)));  // its pitch; the camera turns it about y
   inside.add<game::CamInterna>();
   inside.add<engine::Camera>().field_of_view = 65;
   inside.get<engine::Camera>()->near_clip = 0.05f;
