@@ -1,5 +1,5 @@
-// The vehicle templates in the real town: each stands on its wheels on a Cidade street, and a car drives off along
-// it and leaves marks when it slides.
+// The vehicle templates in the real town: each stands on its wheels on a Cidade street, a car drives off along it,
+// lights its brake lamps and leaves marks when it slides, and a motorbike stays on the ground up to a house front.
 
 #include "content/templates/vehicles.h"
 #include "content/scenes/scene_list.h"
@@ -7,6 +7,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/wheel_collider.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/templates.h"
 #include "engine/scene/world.h"
@@ -86,10 +87,14 @@ TEST_F(VehiclesInTown, ACarDrivesOffAlongTheStreetAndItsSlideLeavesMarks) {
   seconds(3);
   EXPECT_GT(distance(v->position(), start), 15) << "it drove off";
   EXPECT_NEAR(v->position().y, start.y, 0.5f) << "along the street, not through it";
+  auto* brake_glass = v->find("Body/BrakeLightLeft")->get<MeshRenderer>();
+  ASSERT_NE(brake_glass, nullptr);
+  EXPECT_FALSE(brake_glass->enabled()) << "the brake lamp is dark while the car pulls";
   car.accelFwd = 0;
   car.brake = true;
   car.steerAmount = 1;
   seconds(1.5f);
+  EXPECT_TRUE(brake_glass->enabled()) << "and lights on the brake";
   EXPECT_GT(world().find_first<game::Skidmarks>()->numMarks, 10);
   EXPECT_GT(dot(v->up(), kUp), 0.9f);
 }
