@@ -83,7 +83,7 @@ VehicleSpec heavy(std::string name, VehicleCategory category, art::VehicleKind m
 using art::VehicleKind;
 
 std::vector<VehicleSpec> make_specs() {
-  std::vector<VehicleSpec> specs{
+  return {
       bike("Mobilete", VehicleKind::scooter, 150, 14, 90),
       bike("MotoTrilha", VehicleKind::dirt_bike, 170, 17, 130),
       bike("MotoEsportiva", VehicleKind::street_bike, 200, 21, 190),
@@ -96,8 +96,6 @@ std::vector<VehicleSpec> make_specs() {
       heavy("CaminhaoBau", VehicleCategory::truck, VehicleKind::box_truck, 7000),
       heavy("CaminhaoTruck", VehicleCategory::truck, VehicleKind::tipper, 12000),
   };
-  for (VehicleSpec& s : specs) s.size = art::vehicle_model(s.model, s.variant).size;
-  return specs;
 }
 
 // ---- parts ----
@@ -350,7 +348,7 @@ void build_car(Object& root, const VehicleSpec& spec, const Worn& m) {
   add_car_lights(m, car);
 
   EngineVoice voice = heavy ? EngineVoice::diesel : EngineVoice::four;
-  engine_sources(root, car.carSounds, voice, {0, radius, spec.size.z / 3});
+  engine_sources(root, car.carSounds, voice, {0, radius, m.model.size.z / 3});
   const EngineSoundSet& set = engine_sounds(voice);
   car.carSounds.nitro = source(root, set.nitro, false);
   car.carSounds.nitro->play_on_awake = false;

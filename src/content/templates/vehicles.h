@@ -24,8 +24,7 @@ struct VehicleSpec {
   // Body.
   content::art::VehicleKind model = content::art::VehicleKind::compact;  ///< What it wears.
   int variant = 0;                                                       ///< The model's body variant.
-  engine::Vec3 size{1.8f, 1.4f, 4.2f};  ///< Metres: width, height and length of the model's body.
-  float wheel_mass = 25;                ///< Kilograms: how hard the engine and the brakes turn a wheel.
+  float wheel_mass = 25;  ///< Kilograms: how hard the engine and the brakes turn a wheel.
   // Tuning.
   float mass = 1300;                         ///< Kilograms.
   float power = 45;                          ///< The controller's torque factor.

@@ -60,9 +60,10 @@ TEST_F(VehiclesInTown, EveryVehicleStandsOnItsWheelsOnTheStreet) {
   // In a row along the street, each facing along it: a bus or a truck is longer than the street is wide.
   float across = 4;
   for (const auto& spec : content::templates::vehicle_specs()) {
-    across += spec.size.z / 2;
+    const float length = content::art::vehicle_model(spec.model, spec.variant).size.z;
+    across += length / 2;
     made.push_back(templates().instantiate(spec.name, street(across), player->rotation() * angle_axis(90, kUp)));
-    across += spec.size.z / 2 + 1.5f;
+    across += length / 2 + 1.5f;
   }
   seconds(2);
   for (Object* v : made) {
