@@ -597,12 +597,37 @@ Parked parked_at(const MapPlan& plan, int index) {
   return cidade[index % std::size(cidade)];
 }
 
+/// Where a vehicle parks for a parking place: at the kerb of the nearest road, on the place's side of it, facing
+/// the way that side's traffic runs.
+struct KerbSpot {
+  Vec3 position;
+  float heading;  ///< Degrees.
+};
+
+KerbSpot kerb_spot(const MapPlan& plan, const Place& p) {
+  int road = -1;
+  const Vec3 centre = plan.roads.nearest_point(p.position, &road);
+  if (road < 0) return {p.position, p.heading};
+  const Road& r = plan.roads.roads()[road];
+  Vec3 along = plan.roads.nodes()[r.b].position - plan.roads.nodes()[r.a].position;
+  along.y = 0;
+  if (engine::length(along) < 1e-3f) return {p.position, p.heading};
+  along = engine::normalized(along);
+  const Vec3 right{along.z, 0, -along.x};
+  const float side = engine::dot(p.position - centre, right) >= 0 ? 1.0f : -1.0f;
+  constexpr float kFromKerb = 1.2f;  // metres from the kerb to the vehicle's middle
+  const Vec3 at = centre + right * side * (RoadGraph::width(r.kind) / 2 - kFromKerb);
+  const Vec3 facing = along * side;  // traffic keeps to the right
+  return {at, std::atan2(facing.x, facing.z) / engine::kDeg2Rad};
+}
+
 void parked_vehicle(const MapPlan& plan, const Place& p, int index) {
   if (!engine::templates().has("Sedan")) templates::register_vehicle_templates();
   Parked parked = parked_at(plan, index);
   const Vec3 clear_of_the_ground{0, 0.3f, 0};  // it settles onto its springs
-  engine::Object* vehicle = engine::templates().instantiate(parked.vehicle, p.position + clear_of_the_ground,
-                                                            engine::euler({0, p.heading, 0}));
+  const KerbSpot spot = kerb_spot(plan, p);
+  engine::Object* vehicle = engine::templates().instantiate(parked.vehicle, spot.position + clear_of_the_ground,
+                                                            engine::euler({0, spot.heading, 0}));
   if (auto* utils = vehicle ? vehicle->get<game::VeiculoUtils>() : nullptr) utils->VeiculoTrancado = parked.locked;
 }
 

@@ -28,10 +28,8 @@ using Seat = game::DoorInteraction;
 // near foot, so that hips land on the cushion.
 constexpr Vec3 kCarHipsFromSitPoint{-0.12f, 0.38f, -0.43f};
 constexpr Vec3 kBikeHipsFromSitPoint{-0.2f, 0.5f, -0.09f};
-constexpr float kDoorReach = 0.35f;            // metres from the body's side to where the driver stands at the door
 constexpr float kStanceHalf = 0.11f;           // metres from the middle of a standing body to its right foot
 constexpr Vec3 kDoorVolume{2.6f, 2.0f, 3.4f};  // metres: where the character is in reach of a door
-constexpr float kDoorSwing = 65;               // degrees
 constexpr float kDoorSpeed = 0.12f;            // share of the way per frame
 
 Object& child(Object& parent, const char* name, Vec3 at) {
@@ -55,16 +53,27 @@ void stand_and_sit(Seat& seat, Object& frame, Vec3 stand_foot, Vec3 sit_point) {
   seat.SitPos = &child(frame, "SitPos", sit_point);
 }
 
-void add_cameras(Object& root, Vec3 eye) {
+/// Where a point of the model stands in vehicle space.
+Vec3 point_of(const art::VehicleModel& model, std::string_view name) { return Vec3(model.pose_of(name)[3]); }
+
+/// The chase camera's rig and pitch, set so that the camera starts at the model's chase point; the interior
+/// camera at the model's eyes.
+void add_cameras(Object& root, const art::VehicleModel& model) {
   auto& set = root.add<game::TrocaCameras>();
-  Object& rig = child(root, "CameraCarro", {0, 1, 0});
+  const Vec3 behind = point_of(model, art::vehicle_parts::kChaseCamera);
+  Object& rig = child(root, "CameraCarro", {0, 0, 0});
   auto& chase = rig.add<game::CameraCar>();
   chase.car = &root;
   chase.Voltar = true;  // starts behind the vehicle
-  Object& lens = child(rig, "Camera", {0, 0.6f, -chase.distance});
+  chase.distance = -behind.z;
+  const float rise = chase.distance * std::tan(chase.AlturaInicial * engine::kDeg2Rad) + chase.camPositionOffset.y;
+  rig.set_local_position({0, std::max(behind.y - rise, 0.8f), 0});
+  Object& lens = child(rig, "Camera", {0, chase.camPositionOffset.y, -chase.distance});
   lens.add<engine::Camera>().field_of_view = 55;
   lens.add<game::CameraFar>();
-  Object& inside = child(root, "CameraInterna", eye);
+  const engine::Mat4 eyes = model.pose_of(art::vehicle_parts::kInteriorCamera);
+  Object& inside = child(root, "CameraInterna", Vec3(eyes[3]));
+  inside.set_local_rotation(glm::quat_cast(engine::Mat3(eyes)));  // its pitch; the camera turns it about y
   inside.add<game::CamInterna>();
   inside.add<engine::Camera>().field_of_view = 65;
   inside.get<engine::Camera>()->near_clip = 0.05f;
@@ -73,48 +82,53 @@ void add_cameras(Object& root, Vec3 eye) {
   inside.set_active(false);
 }
 
-void add_car_door(Object& root, const VehicleSpec& spec, PDV::VehicleControl& car) {
-  Object* wheel = root.find("Volante");
-  Vec3 steering = wheel ? wheel->local_position() : Vec3(-0.36f, 1.1f, 0.5f);
-  // The hands hold the wheel from the hips' height and reach: the seat is behind and below it.
-  Vec3 hips = steering - Vec3(0, 0.45f, 0.42f);
-  float side = -spec.size.x / 2 - kDoorReach;
-  Seat& door = reach_volume(root, {side - 0.3f, kDoorVolume.y / 2, hips.z});
+/// The driver's door from the model's first seat: the character stands at the seat's stand point and sits with
+/// the hips on its cushion point.
+void add_car_door(Object& root, const art::VehicleModel& model, PDV::VehicleControl& car) {
+  const art::SeatMount& driver = model.seats.front();
+  const Vec3 hips = point_of(model, driver.sit), stand = point_of(model, driver.stand);
+  const bool left = stand.x < hips.x;
+  Seat& door = reach_volume(root, {stand.x + (left ? -0.3f : 0.3f), kDoorVolume.y / 2, hips.z});
   door.type = Seat::VehicleType::CARRO;
-  door.OpenDirection = game::Door_Side::Left;
-  door.OpenAngle = kDoorSwing;
+  door.OpenDirection = left ? game::Door_Side::Left : game::Door_Side::Right;
   door.OpenSpeed = kDoorSpeed;
   door.car = &car;
-  door.DoorMesh = root.find("PortaEsquerda");
-  stand_and_sit(door, root, {side + kStanceHalf, kAnkleHeight, hips.z}, hips - kCarHipsFromSitPoint);
-  add_cameras(root, hips + Vec3(0, 0.72f, 0.05f));
+  for (const art::DoorMount& d : model.doors)
+    if (d.part == driver.door) {
+      door.DoorMesh = root.find(std::string(art::vehicle_parts::kBody) + "/" + d.part);
+      door.OpenAngle = d.open_angle;
+      door.OpenDirection = d.swings_left ? game::Door_Side::Left : game::Door_Side::Right;
+    }
+  stand_and_sit(door, root, {stand.x + (left ? kStanceHalf : -kStanceHalf), kAnkleHeight, stand.z},
+                hips - kCarHipsFromSitPoint);
+  add_cameras(root, model);
 }
 
-void add_bike_saddle(Object& root, game::BikeControl& bike, game::VeiculoUtils& utils) {
-  Object* frame = root.find("MainBody");
-  if (!frame) frame = &root;
-  Object* saddle = frame->find("SitPos");
-  Vec3 hips = saddle ? saddle->local_position() + Vec3(0, 0.08f, -0.1f) : Vec3(0, 0.9f, 0);
-  if (saddle) engine::world().destroy_now(*saddle);
-  Seat& seat = reach_volume(root, {-0.75f, kDoorVolume.y / 2, frame->local_position().z + hips.z});
+/// The saddle from the model's seat, under the leaning body so that the rider leans and lifts with it.
+void add_bike_saddle(Object& root, const art::VehicleModel& model, game::BikeControl& bike, game::VeiculoUtils& utils) {
+  namespace vp = art::vehicle_parts;
+  Object& frame = *root.find(vp::kBody);
+  const art::SeatMount& rider = model.seats.front();
+  const Vec3 hips = point_of(model, rider.sit) - frame.local_position();
+  const Vec3 stand = point_of(model, rider.stand) - frame.local_position();
+  Seat& seat = reach_volume(root, {stand.x - 0.15f, kDoorVolume.y / 2, frame.local_position().z + hips.z});
   seat.type = Seat::VehicleType::MOTO;
   seat.bike = &bike;
-  // Under the leaning body, so that the rider leans and lifts with it.
-  stand_and_sit(seat, *frame, {-0.6f + kStanceHalf, kAnkleHeight, hips.z}, hips - kBikeHipsFromSitPoint);
+  stand_and_sit(seat, frame, {stand.x + kStanceHalf, kAnkleHeight, hips.z}, hips - kBikeHipsFromSitPoint);
   utils.IKTargetRight = bike.IKTargetRight;
-  utils.IKTargetLeft = root.find("MainBody/Guidao/IKTargetLeft");
-  add_cameras(root, hips + Vec3(0, 0.85f, 0.2f));
+  utils.IKTargetLeft = root.find(std::string(vp::kBody) + "/" + vp::kHandlebar + "/" + vp::kGripLeft);
+  add_cameras(root, model);
 }
 
 }  // namespace
 
-void add_vehicle_seats(Object& root, const VehicleSpec& spec) {
+void add_vehicle_seats(Object& root, const art::VehicleModel& model) {
   root.set_layer_recursive(game::VeiculoUtilsCore::kVehicleLayer);
   auto& utils = root.add<game::VeiculoUtils>();
   if (auto* bike = root.get<game::BikeControl>()) {
-    add_bike_saddle(root, *bike, utils);
+    add_bike_saddle(root, model, *bike, utils);
   } else if (auto* car = root.get<PDV::VehicleControl>()) {
-    add_car_door(root, spec, *car);
+    add_car_door(root, model, *car);
   }
   for (Seat* seat : root.get_all_in_children<Seat>(true)) seat->object().set_layer(engine::kIgnoreRaycastLayer);
 }

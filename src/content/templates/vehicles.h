@@ -1,10 +1,11 @@
 #pragma once
 // The player's vehicles: one table of motorbikes, cars, buses and trucks with their tuning, and the builder that
-// makes each one's template (body, wheels, controller).
+// makes each one's template (its model, wheels, colliders, controller).
 
 #include <string>
 #include <vector>
 
+#include "content/art/vehicles.h"
 #include "engine/core/math.h"
 
 namespace engine {
@@ -21,13 +22,9 @@ struct VehicleSpec {
   std::string name;  ///< The template's name, also the workshop's key prefix.
   VehicleCategory category = VehicleCategory::car;
   // Body.
-  engine::Vec3 size{1.8f, 1.4f, 4.2f};  ///< Metres: width, height of the body above the wheels' axles, length.
-  float wheelbase = 2.6f;               ///< Metres between the front and rear axles.
-  float track = 1.5f;                   ///< Metres between left and right wheels.
-  float wheel_radius = 0.33f;           ///< Metres.
-  float wheel_mass = 25;                ///< Kilograms: how hard the engine and the brakes turn a wheel.
-  bool third_axle = false;              ///< A posed third axle behind the rear one.
-  unsigned paint = 0xc8202a;            ///< Body colour, sRGB.
+  content::art::VehicleKind model = content::art::VehicleKind::compact;  ///< What it wears.
+  int variant = 0;                                                       ///< The model's body variant.
+  float wheel_mass = 25;  ///< Kilograms: how hard the engine and the brakes turn a wheel.
   // Tuning.
   float mass = 1300;                         ///< Kilograms.
   float power = 45;                          ///< The controller's torque factor.
@@ -46,7 +43,7 @@ struct VehicleSpec {
 const std::vector<VehicleSpec>& vehicle_specs();
 /// The vehicle of that template name, or null.
 const VehicleSpec* find_vehicle(const std::string& name);
-/// Builds a vehicle into `root`, standing on its wheels at y = 0 and facing +z.
+/// Builds a vehicle into `root` from its model, standing on its wheels at y = 0 and facing +z.
 void build_vehicle(engine::Object& root, const VehicleSpec& spec);
 /// Registers every vehicle's template under its name, and the wheel dust's template.
 void register_vehicle_templates();

@@ -1,5 +1,6 @@
 #include "game/vehicle/headlights.h"
 
+#include "engine/render/renderer.h"
 #include "engine/scene/object.h"
 #include "engine/storage/settings.h"
 #include "game/shell/saved_keys.h"
@@ -22,6 +23,13 @@ void colour_headlights(const std::vector<engine::Ref<engine::LensFlare>>& flares
                        saved.get_float(prefix + keys::kFarolB, 1), 1};
   for (auto& flare : flares)
     if (flare) flare->color = colour;
+}
+
+void LampGlow::on_frame() {
+  auto* glass = get<engine::MeshRenderer>();
+  if (!glass) return;
+  auto* light = get<engine::Light>();
+  glass->set_enabled(light && light->enabled() && light->intensity > 0.05f);
 }
 
 }  // namespace game
