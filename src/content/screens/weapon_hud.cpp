@@ -192,8 +192,9 @@ void build_crosshair(engine::Object& canvas, game::GlobalObjects& hub) {
 void build_ammo(engine::Object& canvas, game::GlobalObjects& hub) {
   ui::Image& panel = ui::make_panel(canvas, theme(), "Municao");
   ui::Rect& r = rect_of(panel.object());
-  r.set_anchor({1, 0}, kAmmoPanelSize, {-kMargin, kMargin});
-  r.pivot = {1, 0};
+  // Bottom left, clear of the vehicle displays at the bottom right.
+  r.set_anchor({0, 0}, kAmmoPanelSize, {kMargin, kMargin});
+  r.pivot = {0, 0};
   ui::Icon& hand = ui::make_icon(panel.object(), theme(), "front_hand", kAmmoPanelSize.y * 0.55f);
   hand.color = theme().text_dim;
   rect_of(hand.object()).set_anchor({0, 0.5f}, {kAmmoPanelSize.y, kAmmoPanelSize.y}, {kAmmoPanelSize.y * 0.6f, 0});
