@@ -12,6 +12,8 @@ namespace gpu {
 /// True between the render module's start and shutdown with a GL context.
 bool alive();
 void set_alive(bool alive);
+/// Counts the GL contexts made so far: a GPU name belongs to the context it was made in.
+uint32_t context();
 /// GPU names freed by objects that may die anywhere; deleted at the next frame with the context current.
 void trash_texture(uint32_t name);
 void trash_framebuffer(uint32_t name);

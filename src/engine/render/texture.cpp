@@ -19,6 +19,7 @@ Trash& trash() {
   return t;
 }
 bool g_alive = false;
+uint32_t g_context = 0;  // counts the GL contexts made
 uint32_t g_screen_fbo = 0;
 int g_screen_w = 1, g_screen_h = 1;
 float g_max_anisotropy = 1.0f;
@@ -35,7 +36,11 @@ GLint gl_wrap(WrapMode w) {
 
 namespace gpu {
 bool alive() { return g_alive; }
-void set_alive(bool alive) { g_alive = alive; }
+void set_alive(bool alive) {
+  if (alive && !g_alive) ++g_context;
+  g_alive = alive;
+}
+uint32_t context() { return g_context; }
 void trash_texture(uint32_t name) {
   if (name && g_alive) trash().textures.push_back(name);
 }
@@ -81,7 +86,8 @@ Texture::Texture(int width, int height) : width_(std::max(1, width)), height_(st
 }
 
 Texture::~Texture() {
-  if (!gpu_only_) gpu::trash_texture(handle_);
+  // A name from an earlier context is not this one's to free.
+  if (!gpu_only_ && context_ == gpu::context()) gpu::trash_texture(handle_);
 }
 
 std::shared_ptr<Texture> Texture::solid(Color c) {
@@ -100,6 +106,13 @@ void Texture::set_pixels(std::vector<uint8_t> rgba) {
 
 void TextureUploader::bind(Texture& t, int unit, int anisotropy) {
   glActiveTexture(GL_TEXTURE0 + unit);
+  // A texture kept from an earlier context (the game reopened in one process) is uploaded again.
+  if (t.context_ != gpu::context() && !t.gpu_only_) {
+    t.handle_ = 0;
+    t.uploaded_version_ = 0;
+    t.applied_anisotropy_ = 0;
+  }
+  t.context_ = gpu::context();
   if (!t.handle_) glGenTextures(1, &t.handle_);
   glBindTexture(GL_TEXTURE_2D, t.handle_);
   if (t.gpu_only_) return;

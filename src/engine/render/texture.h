@@ -50,6 +50,7 @@ class Texture {
   uint64_t version_ = 1;
   uint64_t uploaded_version_ = 0;
   uint32_t handle_ = 0;
+  uint32_t context_ = 0;  ///< The GL context that handle_ belongs to.
   bool gpu_only_ = false;
   int applied_anisotropy_ = 0;
 };
