@@ -10,8 +10,8 @@ namespace content::screens {
 
 namespace {
 
-constexpr Vec2 kPanelSize{1500, 790};
-constexpr int kControlsLines = 11;
+constexpr Vec2 kPanelSize{1560, 860};
+constexpr int kControlsLines = 13;
 
 }  // namespace
 
