@@ -15,6 +15,7 @@ inline constexpr const char* kControlsText =
     "Analógico esquerdo  andar   ·   Analógico direito  olhar   ·   X  pular   ·   B  agachar   ·   A  correr\n"
     "LT  mirar   ·   RT  atacar   ·   Y  interagir   ·   LB  trocar a câmera   ·   RB  armas   ·   Start  pausa\n"
     "Direcional para baixo  celular   ·   A  tocar no celular   ·   B  voltar no celular\n"
-    "No veículo: RT acelerar   ·   LT frear e dar ré   ·   Analógico esquerdo  virar   ·   RB  freio de mão   ·   Y  sair";
+    "No veículo: RT acelerar   ·   LT frear e dar ré   ·   Analógico esquerdo  virar   ·   RB  freio de mão   ·   Y  "
+    "sair";
 
 }  // namespace content::screens
