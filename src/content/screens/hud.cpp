@@ -29,15 +29,6 @@ const engine::Color kHungerColor = engine::Color::rgb(0xF2B84B);
 const engine::Color kThirstColor = engine::Color::rgb(0x4BB4F2);
 const engine::Color kEarnColor = engine::Color::rgb(0x7BD88F);
 
-ui::Rect& rect_of(engine::Object& o) { return *o.get<ui::Rect>(); }
-
-/// Places an element by a corner of the screen: anchor and pivot at the same fraction, offset inwards.
-void pin(engine::Object& o, Vec2 corner, Vec2 size, Vec2 offset = {0, 0}) {
-  ui::Rect& r = rect_of(o);
-  r.set_anchor(corner, size, offset);
-  r.pivot = corner;
-}
-
 /// An icon and a text side by side in a small panel.
 ui::Text& labelled(engine::Object& panel, const std::string& icon, engine::Color icon_color, float text_size) {
   ui::Icon& i = ui::make_icon(panel, theme(), icon);

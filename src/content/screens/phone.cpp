@@ -20,8 +20,6 @@ const engine::Color kWallpaperSea = engine::Color::rgb(0x12507a);
 const engine::Color kWallpaperSun = engine::Color::rgb(0xffc25a);
 constexpr float kHorizon = 0.3f;  ///< Share of the screen's height under the horizon.
 
-ui::Rect& rect_of(engine::Object& o) { return *o.get<ui::Rect>(); }
-
 template <typename T>
 std::function<void()> call(T& target, void (T::*method)()) {
   return [ref = engine::Ref<T>(&target), method] {

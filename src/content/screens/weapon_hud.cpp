@@ -25,8 +25,6 @@ constexpr float kSlotSize = 190;
 constexpr float kScopeFieldOfView = 18;  ///< Degrees while looking through a scope.
 constexpr float kKillMarkSeconds = 0.6f;
 
-ui::Rect& rect_of(engine::Object& o) { return *o.get<ui::Rect>(); }
-
 /// A square picture drawn by a function of the point (-1..1 each way) that returns its alpha, in one colour.
 ui::Sprite picture(int pixels, engine::Color color, float (*alpha_at)(float x, float y)) {
   auto t = std::make_shared<ui::Texture>();
