@@ -1,6 +1,7 @@
 #include "content/scenes/menu_scene.h"
 
 #include "content/scenes/seafront.h"
+#include "content/screens/ad_cards.h"
 #include "content/screens/character_panel.h"
 #include "content/screens/controls_text.h"
 #include "content/screens/kit.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/world.h"
 #include "engine/storage/settings.h"
 #include "engine/ui/event_system.h"
+#include "game/shell/anuncios.h"
 #include "game/shell/menu.h"
 #include "game/shell/menu_botoes.h"
 
@@ -132,6 +134,8 @@ void showcase(game::Menu& menu) {
 void build_menu() {
   build_seafront();
   camera();
+  // First, so that the screens built next find it when they register for rewards.
+  screens::add_ads_manager();
   engine::Object& root = engine::world().create("Menu");
   auto& menu = root.add<game::Menu>();
   showcase(menu);
@@ -140,6 +144,7 @@ void build_menu() {
   tutorial(menu);
   damaged_settings_notice();
   screens::build_loading_screen();
+  root.add<game::BannerShow>();
 }
 
 }  // namespace content
