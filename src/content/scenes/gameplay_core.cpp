@@ -17,6 +17,7 @@
 #include "game/character/camera_far.h"
 #include "game/character/camera_jogador.h"
 #include "game/character/camera_reposition.h"
+#include "game/city/policia.h"
 #include "game/input/cursor_capture.h"
 #include "game/input/mouse_aim_button.h"
 #include "game/input/scene_input_manager.h"
@@ -194,6 +195,7 @@ GameplayCore build_gameplay_core(engine::Vec3 start, float yaw_degrees) {
   engine::Object& hub = engine::world().create("GlobalManager");
   hub.set_tag("GlobalManager");
   core.hub = &hub.add<game::GlobalObjects>();
+  hub.add<game::Policia>();
   core.hud = &screens::build_hud(*core.hub);
   core.input = &add_scene_input_manager();
   screens::build_loading_screen();
