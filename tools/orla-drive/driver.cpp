@@ -66,6 +66,13 @@ engine::Object* nearest_with_component(const std::string& class_name, const engi
   return best;
 }
 
+/// The wanted level 0..5 of the scene's hub; 0 without one.
+int wanted_level() {
+  game::GlobalObjects* hub = game::GlobalObjects::instance.get();
+  auto* police = hub ? dynamic_cast<game::WantedLevelLink*>(hub->copManager()) : nullptr;
+  return police ? police->WantedLevel() : 0;
+}
+
 /// Where the local player stands, its health, its needs, whether it sits in a vehicle or holds a ladder; null without
 /// a player.
 nlohmann::json player_state() {
@@ -190,7 +197,7 @@ nlohmann::json Driver::state() const {
   for (const auto& [key, value] : engine::settings().entries())
     std::visit([&](const auto& v) { saved[key] = v; }, value);
   s["saved"] = saved;
-  s["wanted"] = 0;
+  s["wanted"] = wanted_level();
   s["player"] = player_state();
   s["vehicle"] = vehicle_state();
   s["frame"] = engine::time().frame;

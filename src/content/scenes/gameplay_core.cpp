@@ -18,6 +18,7 @@
 #include "game/character/camera_far.h"
 #include "game/character/camera_jogador.h"
 #include "game/character/camera_reposition.h"
+#include "game/city/policia.h"
 #include "game/input/cursor_capture.h"
 #include "game/input/mouse_aim_button.h"
 #include "game/input/scene_input_manager.h"
@@ -199,6 +200,7 @@ GameplayCore build_gameplay_core(engine::Vec3 start, float yaw_degrees) {
   hub.set_tag("GlobalManager");
   core.hub = &hub.add<game::GlobalObjects>();
   hub.add<game::ControlarAd>();  // the phone's advertisement button
+  hub.add<game::Policia>();
   core.hud = &screens::build_hud(*core.hub);
   core.input = &add_scene_input_manager();
   screens::build_loading_screen();
