@@ -12,6 +12,7 @@
 #include "game/vehicle/biker_anim.h"
 #include "game/vehicle/lugares_respawn.h"
 #include "game/vehicle/vehicle_spawner.h"
+#include "game/weapons/combat_links.h"
 
 namespace game {
 
@@ -80,6 +81,7 @@ void HealthCore::lay_body_to_rest() {
   if (laid_to_rest_) return;
   laid_to_rest_ = true;
   set_body_inert(true);
+  if (auto* brain = find_link<BodyLife>(object())) brain->died_for_good();
   engine::world().destroy(object(), kRemainsSeconds);
 }
 
@@ -139,6 +141,7 @@ void HealthCore::Respawn() {
   respawned = false;
   droppedMoney = false;
   set_body_inert(false);
+  if (auto* brain = find_link<BodyLife>(object())) brain->revived();
 }
 
 void HealthCore::FadedRespawn() {
