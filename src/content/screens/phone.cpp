@@ -3,6 +3,7 @@
 #include "content/screens/kit.h"
 #include "content/screens/select_on_show.h"
 #include "engine/scene/object.h"
+#include "game/city/gps.h"
 #include "game/shell/global_objects.h"
 #include "game/shell/ui_manager.h"
 
@@ -89,7 +90,13 @@ engine::Object& home_page(Kit& kit, game::GlobalObjects& hub, game::UIManager& b
       },
       "photo_camera", true);
   apps.button("Internet", call<game::HubCore>(hub, &game::HubCore::InternetTurnOn), "public", true);
-  apps.gap(kDeviceSize.y - 5 * theme().control_height);
+  apps.button(
+      "GPS",
+      [] {
+        if (game::MapaGps* gps = game::MapaGps::find()) gps->Abrir();
+      },
+      "map", true);
+  apps.gap(kDeviceSize.y - 6 * theme().control_height);
   apps.button("Voltar", call(bridge, &game::UIManager::VoltarCelular), "arrow_back");
   device.object().add<SelectOnShow>().first = &camera_app.object();
   return device.object();
