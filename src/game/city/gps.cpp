@@ -129,10 +129,13 @@ void MapaGps::set_scale(float scale) {
 void MapaGps::mouse_input() {
   const engine::input::Mouse& mouse = engine::input::mouse();
   using engine::input::MouseButton;
+  // The drag follows the pointer from the frame after the press: the press's own frame may carry the way the
+  // pointer jumped to where it was pressed.
+  if (dragging_ && mouse.is_pressed(MouseButton::Left) && mouse.delta() != engine::Vec2(0))
+    MapPositionChange(mouse.delta() * units_per_point());
   if (mouse.was_pressed_this_frame(MouseButton::Left))
     dragging_ = !controls || !controls->screen_rect().contains(mouse.position());
   if (!mouse.is_pressed(MouseButton::Left)) dragging_ = false;
-  if (dragging_ && mouse.delta() != engine::Vec2(0)) MapPositionChange(mouse.delta() * units_per_point());
   if (mouse.scroll().y != 0) {
     zoomValue = std::clamp(zoomValue + kWheelZoomStep * mouse.scroll().y, 1.0f, maxZoomValue);
     set_scale(zoomValue);
