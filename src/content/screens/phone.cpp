@@ -3,6 +3,7 @@
 #include "content/screens/kit.h"
 #include "content/screens/select_on_show.h"
 #include "engine/scene/object.h"
+#include "game/city/gps.h"
 #include "game/shell/anuncios.h"
 #include "game/shell/global_objects.h"
 #include "game/shell/ui_manager.h"
@@ -77,7 +78,7 @@ engine::Object& home_page(Kit& kit, game::GlobalObjects& hub, game::UIManager& b
   column.force_expand_width = true;
   Panel apps(apps_holder);
   status_bar(apps);
-  apps.gap(40);
+  apps.gap(theme().spacing);
   ui::Button& camera_app = apps.button(
       "Câmera",
       [hub = engine::Ref<game::GlobalObjects>(&hub), home = engine::Ref<engine::Object>(&device.object()),
@@ -89,12 +90,18 @@ engine::Object& home_page(Kit& kit, game::GlobalObjects& hub, game::UIManager& b
       "photo_camera", true);
   apps.button("Internet", call<game::HubCore>(hub, &game::HubCore::InternetTurnOn), "public", true);
   apps.button(
+      "GPS",
+      [] {
+        if (game::MapaGps* gps = game::MapaGps::find()) gps->Abrir();
+      },
+      "map", true);
+  apps.button(
       "Ganhar dinheiro",
       [ad = engine::Ref<game::ControlarAd>(hub.object().get<game::ControlarAd>())] {
         if (ad) ad->Premiado(true);
       },
       "paid", true);
-  apps.gap(kDeviceSize.y - 6 * theme().control_height - 3 * theme().spacing);
+  apps.gap(theme().spacing);
   apps.button("Voltar", call(bridge, &game::UIManager::VoltarCelular), "arrow_back");
   device.object().add<SelectOnShow>().first = &camera_app.object();
   return device.object();
