@@ -4,6 +4,7 @@
 #include "content/screens/icon_sprite.h"
 #include "content/screens/kit.h"
 #include "content/screens/phone.h"
+#include "content/screens/touch_layout.h"
 #include "content/screens/vehicle_hud.h"
 #include "content/screens/weapon_hud.h"
 #include "engine/animation/animator.h"
@@ -221,6 +222,7 @@ engine::Object& build_hud(game::GlobalObjects& hub, game::HealthCore* health) {
   build_gun_store(hub, bridge);
   build_weapon_hud(kit.canvas(), hub, bridge);
   build_vehicle_hud(kit.canvas(), bridge);
+  build_touch_layout(kit.canvas(), hub, bridge);
   if (health) {
     health->DeathScreenUI = hub.DeathScreenUI;
     health->GameManager = &hub;

@@ -17,7 +17,6 @@ constexpr float kBorder = 6;
 constexpr float kPlaceIcon = 40;
 const engine::Color kTargetColor = engine::Color::rgb(0xff4a3d);
 
-ui::Rect& rect_of(engine::Object& o) { return *o.get<ui::Rect>(); }
 
 /// The animator whose bool "Procurado" the wanted level sets.
 std::shared_ptr<const engine::AnimatorController> wanted_controller() {
