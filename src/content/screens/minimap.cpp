@@ -17,7 +17,6 @@ constexpr float kBorder = 6;
 constexpr float kPlaceIcon = 40;
 const engine::Color kTargetColor = engine::Color::rgb(0xff4a3d);
 
-
 /// The animator whose bool "Procurado" the wanted level sets.
 std::shared_ptr<const engine::AnimatorController> wanted_controller() {
   static std::shared_ptr<const engine::AnimatorController> shared = [] {
