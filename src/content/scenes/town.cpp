@@ -8,6 +8,7 @@
 #include "content/art/render_bridge.h"
 #include "content/scenes/block_detail.h"
 #include "content/scenes/seafront.h"
+#include "content/scenes/town_missions.h"
 #include "content/scenes/town_parts.h"
 #include "content/scenes/town_police.h"
 #include "content/screens/loading_screen.h"
@@ -165,6 +166,7 @@ void build_town(engine::SceneBuild& build, std::shared_ptr<const MapPlan> plan) 
     town::build_driving(*plan, **root);
     town::build_police(*plan, **root);
   });
+  build.step(0.2f, [plan, root] { build_guidance(plan, **root); });
 }
 
 void build_cidade(engine::SceneBuild& build) { build_town(build, std::make_shared<MapPlan>(cidade_plan())); }
