@@ -394,6 +394,10 @@ const VehicleSpec* find_vehicle(const std::string& name) {
   return nullptr;
 }
 
+void add_vehicle_body(Object& root, const art::VehicleModel& model, const VehicleSpec& spec) {
+  add_car_body(Worn{model, root, {}}, spec, model.wheels.front().radius);
+}
+
 void build_vehicle(Object& root, const VehicleSpec& spec) {
   const art::VehicleModel model = art::vehicle_model(spec.model, spec.variant);
   Worn worn{model, root, art::spawn_vehicle(model, root)};
