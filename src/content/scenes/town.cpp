@@ -163,6 +163,7 @@ void build_town(engine::SceneBuild& build, std::shared_ptr<const MapPlan> plan) 
     build_gameplay_core(spawn->position, spawn->heading);
     town::build_driving(*plan, **root);
   });
+  build.step(0.5f, in_root(town::build_traffic));
 }
 
 void build_cidade(engine::SceneBuild& build) { build_town(build, std::make_shared<MapPlan>(cidade_plan())); }
