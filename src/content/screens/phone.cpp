@@ -96,7 +96,7 @@ engine::Object& home_page(Kit& kit, game::GlobalObjects& hub, game::UIManager& b
         if (game::MapaGps* gps = game::MapaGps::find()) gps->Abrir();
       },
       "map", true);
-  apps.gap(kDeviceSize.y - 6 * theme().control_height);
+  apps.gap(kDeviceSize.y - 6 * theme().control_height - 2 * theme().spacing);
   apps.button("Voltar", call(bridge, &game::UIManager::VoltarCelular), "arrow_back");
   device.object().add<SelectOnShow>().first = &camera_app.object();
   return device.object();
