@@ -77,6 +77,11 @@ game::MapView& add_map(engine::Object& parent, std::shared_ptr<const game::RoadM
   for (const LiveMark& m : live)
     marks.places.push_back({&map_icon(holder, m.icon, m.color, icon_size), {}, m.object, true});
   marks.target = &map_icon(holder, "place", kTargetColor, icon_size * 1.3f);
+  engine::Object& over = ui::make_element(&holder, "Jogador");
+  rect_of(over).stretch();
+  auto& arrow = over.add<game::MapArrow>();
+  arrow.raycast_target = false;
+  arrow.view = &view;
   return view;
 }
 
