@@ -83,6 +83,8 @@ nlohmann::json player_state() {
     out["parkour_move"] = controller->ParkourID;
     out["jump"] = controller->Parkour;
     out["aim"] = controller->Aim;
+    out["sitting"] = controller->Sitting;
+    out["sleeping"] = controller->Sleeping;
   }
   if (auto* needs = player->get<game::Status>()) {
     out["hungry"] = needs->hungry;

@@ -1,5 +1,6 @@
 #include "content/scenes/menu_scene.h"
 
+#include "content/scenes/economy.h"
 #include "content/scenes/seafront.h"
 #include "content/screens/character_panel.h"
 #include "content/screens/controls_text.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/event_system.h"
 #include "game/shell/menu.h"
 #include "game/shell/menu_botoes.h"
+#include "game/shell/numero_entrados.h"
 
 namespace content {
 
@@ -22,6 +24,11 @@ using screens::Kit;
 using screens::Panel;
 
 namespace {
+
+/// The view distance and the starting cash of a first run, saved before anything in the menu reads the balance.
+void first_run_values() {
+  engine::world().create("NumeroEntrados").add<game::NumeroEntrados>().DinheiroCash = economy::kStartingCash;
+}
 
 void camera() {
   engine::Object& cam = engine::world().create("Main Camera");
@@ -130,6 +137,7 @@ void showcase(game::Menu& menu) {
 }
 
 void build_menu() {
+  first_run_values();
   build_seafront();
   camera();
   engine::Object& root = engine::world().create("Menu");
