@@ -92,6 +92,8 @@ nlohmann::json player_state() {
     out["jump"] = controller->Parkour;
     out["aim"] = controller->Aim;
     out["attack"] = controller->Attack;
+    out["sitting"] = controller->Sitting;
+    out["sleeping"] = controller->Sleeping;
   }
   if (auto* needs = player->get<game::Status>()) {
     out["hungry"] = needs->hungry;

@@ -61,6 +61,17 @@ void build_places(const MapPlan& plan, engine::Object& root);
 void build_spot(const MapPlan& plan, const Place& place, engine::Object& parent);
 /// A bench standing at a point, turned by `yaw` degrees, that the player can sit on.
 void usable_bench(engine::Object& parent, const Vec3& at, float yaw);
+/// A volume standing on a point of the parent's space that the player's capsule sets off and that casts pass
+/// through.
+engine::Object& trigger_volume(engine::Object& parent, std::string name, const Vec3& at, const Vec3& size);
+/// A seat for one on a spot's object, facing the spot's -z, the middle of the seat at `seat_centre` in its space.
+void usable_seat(engine::Object& spot, const Vec3& seat_centre);
+/// A bed at a point of the parent's space, turned by `yaw` degrees, that the player can lie down and sleep on.
+void usable_bed(engine::Object& parent, const Vec3& at, float yaw);
+/// A television at a point of the parent's space, turned by `yaw` degrees, switched on and off in front of it.
+void usable_television(engine::Object& parent, const Vec3& at, float yaw);
+/// An apartment for sale: its building and door in the street, the sale sign, and the interior it leads to.
+void build_apartment(const MapPlan& plan, const Place& place, engine::Object& parent);
 /// Models the blocks, the furniture and the places once per run, ahead of their steps; safe to run side by side.
 void prepare_blocks();
 void prepare_furniture();

@@ -659,6 +659,7 @@ void build_places(const MapPlan& plan, engine::Object& root) {
       case PlaceKind::Gun: build_spot(plan, p, parent); break;
       case PlaceKind::Ramp: ramp(plan, p, parent); break;
       case PlaceKind::BeachAccess: beach_access(plan, p, parent); break;
+      case PlaceKind::Apartment: build_apartment(plan, p, parent); break;
       default: break;
     }
 }
