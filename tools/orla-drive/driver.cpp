@@ -27,6 +27,7 @@
 #include "game/character/status.h"
 #include "game/shell/global_objects.h"
 #include "game/vehicle/door_interaction.h"
+#include "game/vehicle/fuel.h"
 #include "game/vehicle/veiculo_utils.h"
 #include "game/weapons/weapon_control.h"
 #include "game/weapons/weapon_info.h"
@@ -104,7 +105,9 @@ nlohmann::json vehicle_state() {
   game::VeiculoUtilsCore* utils = game::ActionCarCore::utils_of(*entry->MySit);
   if (!utils) return nullptr;
   engine::Vec3 p = utils->object().position();
-  return {{"position", {p.x, p.y, p.z}}, {"kmh", utils->Velocidade}};
+  nlohmann::json out = {{"position", {p.x, p.y, p.z}}, {"kmh", utils->Velocidade}};
+  if (auto* tank = utils->object().get_in_children<game::FuelManager>(true)) out["fuel"] = tank->currentFuel;
+  return out;
 }
 
 }  // namespace
@@ -270,6 +273,7 @@ bool Driver::execute(const std::vector<std::string>& w, std::string& error) {
   if (cmd == "goto") return need(2, "goto TARGET") && cmd_goto(w[1], error);
   if (cmd == "need") return need(3, "need hungry|thirst VALUE") && cmd_need(w[1], w[2], error);
   if (cmd == "give") return need(2, "give GUN") && cmd_give(w[1], error);
+  if (cmd == "fuel") return need(2, "fuel UNITS") && cmd_fuel(w[1], error);
   if (cmd == "monkey") {
     float s = 0;
     if (!need(2, "monkey SECONDS") || !to_float(w[1], s)) {
@@ -458,6 +462,23 @@ bool Driver::cmd_need(const std::string& which, const std::string& value, std::s
     return true;
   } else {
     error = "the needs are hungry and thirst, not \"" + which + "\"";
+  }
+  return false;
+}
+
+bool Driver::cmd_fuel(const std::string& units, std::string& error) {
+  engine::Object* player = engine::world().find_with_tag("Player");
+  auto* utils = player ? player->get_in_parent<game::VeiculoUtilsCore>() : nullptr;
+  auto* tank = utils ? utils->object().get_in_children<game::FuelManager>(true) : nullptr;
+  float v = 0;
+  if (!tank) {
+    error = "the player drives no vehicle with a tank";
+  } else if (!to_float(units, v) || v < 0) {
+    error = "\"" + units + "\" is not a fuel level";
+  } else {
+    tank->currentFuel = std::min(v, static_cast<float>(tank->capacity));
+    frames(1);
+    return true;
   }
   return false;
 }
