@@ -28,6 +28,7 @@
 #include "game/shell/global_objects.h"
 #include "game/vehicle/door_interaction.h"
 #include "game/vehicle/drivetrain.h"
+#include "game/vehicle/fuel.h"
 #include "game/vehicle/veiculo_utils.h"
 #include "game/weapons/weapon_control.h"
 #include "game/weapons/weapon_info.h"
@@ -117,6 +118,7 @@ nlohmann::json vehicle_state() {
   engine::Vec3 p = utils->object().position();
   nlohmann::json out = {{"position", {p.x, p.y, p.z}}, {"kmh", utils->Velocidade}};
   if (auto* drive = utils->object().get<game::Drivetrain>()) out["steer"] = drive->steer;
+  if (auto* tank = utils->object().get_in_children<game::FuelManager>(true)) out["fuel"] = tank->currentFuel;
   return out;
 }
 
@@ -283,6 +285,7 @@ bool Driver::execute(const std::vector<std::string>& w, std::string& error) {
   if (cmd == "goto") return need(2, "goto TARGET") && cmd_goto(w[1], error);
   if (cmd == "need") return need(3, "need hungry|thirst VALUE") && cmd_need(w[1], w[2], error);
   if (cmd == "give") return need(2, "give GUN") && cmd_give(w[1], error);
+  if (cmd == "fuel") return need(2, "fuel UNITS") && cmd_fuel(w[1], error);
   if (cmd == "monkey") {
     float s = 0;
     if (!need(2, "monkey SECONDS") || !to_float(w[1], s)) {
@@ -481,6 +484,23 @@ bool Driver::cmd_need(const std::string& which, const std::string& value, std::s
     return true;
   } else {
     error = "the needs are hungry and thirst, not \"" + which + "\"";
+  }
+  return false;
+}
+
+bool Driver::cmd_fuel(const std::string& units, std::string& error) {
+  engine::Object* player = engine::world().find_with_tag("Player");
+  auto* utils = player ? player->get_in_parent<game::VeiculoUtilsCore>() : nullptr;
+  auto* tank = utils ? utils->object().get_in_children<game::FuelManager>(true) : nullptr;
+  float v = 0;
+  if (!tank) {
+    error = "the player drives no vehicle with a tank";
+  } else if (!to_float(units, v) || v < 0) {
+    error = "\"" + units + "\" is not a fuel level";
+  } else {
+    tank->currentFuel = std::min(v, static_cast<float>(tank->capacity));
+    frames(1);
+    return true;
   }
   return false;
 }
