@@ -44,6 +44,8 @@ constexpr float kPinchSensitivity = 0.05f;
 // turns at a rate that the finger's speed sets.
 constexpr float kFootLook = 0.35f, kVehicleLook = 4;
 
+constexpr const char* kTouchGamepad = "WebGLGamepad";  ///< The virtual gamepad that the touch bindings read.
+
 constexpr Vec2 kBottomLeft{0, 0}, kBottomRight{1, 0}, kTopRight{1, 1};
 const Color kFill{0.10f, 0.12f, 0.16f, 0.55f};
 const Color kPressedTint{6.0f, 4.2f, 1.6f, 1.5f};  ///< Turns the dark disc warm and bright under the thumb.
@@ -460,6 +462,9 @@ ui::Sprite steering_wheel_sprite() { return drawn_sprite(256, Color{1, 1, 1, 1},
 void build_touch_layout(Object& canvas, game::GlobalObjects& hub, game::UIManager& bridge) {
   // The controls follow the device type from their first frame, so its holder must be there before them.
   make_input_handler();
+  // The view pads write this virtual gamepad. Made with the scene, its arrival is not news: made at a pad's
+  // first drag, it would count as a device plugged in mid-play and reset the scheme under the player's thumbs.
+  engine::input::virtual_gamepad(kTouchGamepad);
   canvas.add<game::TouchMovement>();
   if (bridge.PlayerUI) foot_controls(*bridge.PlayerUI, hub, bridge);
   if (bridge.CarUI) driving_controls(*bridge.CarUI, bridge, false);
