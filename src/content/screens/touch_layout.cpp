@@ -16,6 +16,7 @@
 #include "game/input/scheme_events.h"
 #include "game/input/touch_driving.h"
 #include "game/shell/global_objects.h"
+#include "game/shell/pause_menu.h"
 #include "game/shell/ui_manager.h"
 #include "game/weapons/weapon_control.h"
 
@@ -152,6 +153,16 @@ void touch_only(Object& follower, Object& target) {
   });
 }
 
+/// The centre of the k-th small button of the row under the cash, from the right.
+Vec2 top(int k) { return {-(kEdge + kSmallButton / 2) - k * (kSmallButton + 22), -kTopRow}; }
+
+/// The pause button at the end of the top row; keys and pads have their own.
+void pause_button(Object& parent, int place) {
+  thumb_button(parent, "PausaToque", "pause", kSmallButton, kTopRight, top(place), on_press([] {
+                 if (auto* pause = engine::world().find_first<game::PauseMenu>()) pause->Toggle();
+               }));
+}
+
 // ---- on foot ----
 
 /// The attack pad shows a fist while unarmed and a sight while a gun is in hand.
@@ -222,7 +233,6 @@ void foot_controls(Object& player_ui, game::GlobalObjects& hub, game::UIManager&
   thumb_button(foot, "Agachar", "keyboard_double_arrow_down", kButton, kBottomRight, c + Vec2(-470, -80),
                bridge_call(&game::UIManager::Agachar));
   // A row under the cash: the view, the weapon wheel and the phone.
-  auto top = [](int k) { return Vec2(-(kEdge + kSmallButton / 2) - k * (kSmallButton + 22), -kTopRow); };
   thumb_button(foot, "TrocarCamera", "videocam", kSmallButton, kTopRight, top(0),
                bridge_call(&game::UIManager::MudarCamera));
   thumb_button(foot, "RodaArmasToque", "donut_large", kSmallButton, kTopRight, top(1), on_press([hub_ref] {
@@ -231,6 +241,7 @@ void foot_controls(Object& player_ui, game::GlobalObjects& hub, game::UIManager&
   thumb_button(foot, "CelularToque", "smartphone", kSmallButton, kTopRight, top(2), on_press([hub_ref] {
                  if (hub_ref) hub_ref->m_openPhone();
                }));
+  pause_button(foot, 3);
 }
 
 // ---- driving ----
@@ -369,7 +380,6 @@ void pedals(Object& set, game::UIManager& bridge, bool moto) {
 
 void vehicle_buttons(Object& set, game::UIManager& bridge, bool moto) {
   engine::Ref<game::UIManager> ui_ref(&bridge);
-  auto top = [](int k) { return Vec2(-(kEdge + kSmallButton / 2) - k * (kSmallButton + 22), -kTopRow); };
   thumb_button(set, "CameraVeiculo", "videocam", kSmallButton, kTopRight, top(0), on_press([ui_ref, moto] {
                  if (!ui_ref) return;
                  if (moto && ui_ref->bike) ui_ref->TrocarCameraCMoto();
@@ -378,6 +388,7 @@ void vehicle_buttons(Object& set, game::UIManager& bridge, bool moto) {
   thumb_button(set, "Sair", "logout", kSmallButton, kTopRight, top(1), on_press([ui_ref] {
                  if (ui_ref) ui_ref->m_Interact();
                }));
+  pause_button(set, 2);
 }
 
 /// The view pad of a vehicle: drags look around, a pinch zooms the chase camera.
