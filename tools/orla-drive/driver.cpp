@@ -395,7 +395,7 @@ bool Driver::cmd_input(const std::vector<std::string>& w, std::string& error) {
       engine::Vec2 at{0}, by{0};
       bool offset = w.size() == 6 && to_float(w[4], by.x) && to_float(w[5], by.y);
       if ((w.size() != 4 && !offset) || !to_float(w[1], id)) return usage("touch ID down|move|up TARGET [DX DY]");
-      if (!find_touchable(w[3], at, error)) return false;
+      if (!find_touchable(w[3], w[2] == "down", at, error)) return false;
       x = at.x + by.x;
       y = at.y + by.y;
     } else if (w.size() != 5 || !to_float(w[1], id) || !to_float(w[3], x) || !to_float(w[4], y)) {
