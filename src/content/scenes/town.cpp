@@ -9,6 +9,7 @@
 #include "content/scenes/block_detail.h"
 #include "content/scenes/seafront.h"
 #include "content/scenes/town_parts.h"
+#include "content/scenes/town_people.h"
 #include "content/screens/loading_screen.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -163,6 +164,7 @@ void build_town(engine::SceneBuild& build, std::shared_ptr<const MapPlan> plan) 
     build_gameplay_core(spawn->position, spawn->heading);
     town::build_driving(*plan, **root);
   });
+  build.step(1.5f, in_root(town::build_people));
 }
 
 void build_cidade(engine::SceneBuild& build) { build_town(build, std::make_shared<MapPlan>(cidade_plan())); }
