@@ -21,6 +21,7 @@
 #include "game/city/ia_agent_waypointer.h"
 #include "game/city/iapolice.h"
 #include "game/city/masai_brain.h"
+#include "game/weapons/hitmark.h"
 #include "game/weapons/weapon_info.h"
 
 namespace content::templates {
@@ -32,8 +33,9 @@ using engine::Object;
 using engine::Vec3;
 
 constexpr float kCapsuleRadius = 0.3f;
-constexpr float kBodyMass = 70;  ///< Kilograms.
-constexpr float kPushDrag = 6;   ///< Per second: a push fades within a fraction of a second.
+constexpr float kHitBoxRadius = 0.27f;  ///< Metres, for a body of reference height: the arms hang inside it.
+constexpr float kBodyMass = 70;         ///< Kilograms.
+constexpr float kPushDrag = 6;          ///< Per second: a push fades within a fraction of a second.
 constexpr float kCivilianHealth = 100;
 constexpr float kOfficerHealth = 160;
 constexpr float kHeightStep = 0.04f;  ///< Metres: heights come in steps, so that bodies share their animators.
@@ -85,6 +87,22 @@ void add_body(Object& root, float height) {
   capsule.center = {0, height * 0.5f, 0};
   capsule.radius = kCapsuleRadius;
   capsule.height = height;
+}
+
+// One hit box from the feet to the crown, hung from the hips so that it follows the body as it falls: a crowd of
+// bodies with a box a limb costs the frame more than it is worth, and a hit anywhere hurts the same.
+void add_body_hit_box(Object& root, float height) {
+  Object* hips = root.find("hips");
+  auto* health = root.get<game::HealthCore>();
+  if (!hips || !health) return;
+  Object& box = child(*hips, "HitBox");
+  box.set_layer(game::kHitBoxLayer);
+  auto& shape = box.add<engine::CapsuleCollider>();
+  shape.is_trigger = true;
+  shape.radius = kHitBoxRadius * height / 1.75f;
+  shape.height = height;
+  shape.center = {0, height / 2 - hips->local_position().y, 0};
+  box.add<game::Hitmark>().HealthScript = health;
 }
 
 engine::NavMeshAgent& add_agent(Object& root, float height, int variant) {
@@ -187,7 +205,7 @@ void build_pedestrian(engine::Object& root, PedestrianKind kind, const art::Huma
   auto& health = root.add<game::Health>();
   health.health = kind == PedestrianKind::Officer ? kOfficerHealth : kCivilianHealth;
   health.canRespawn = walks_routes;
-  add_hit_boxes(root, look.height);
+  add_body_hit_box(root, look.height);
   auto& brain = add_brain(root, kind, look, variant);
   if (!gun.empty()) arm(root, brain, gun, look.height);
   if (kind == PedestrianKind::Officer) root.add<game::AILaw>();
