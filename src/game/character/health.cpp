@@ -7,6 +7,7 @@
 #include "engine/scene/templates.h"
 #include "engine/scene/world.h"
 #include "game/character/status.h"
+#include "game/shell/anuncios.h"
 #include "game/shell/global_objects.h"
 #include "game/vehicle/biker_anim.h"
 #include "game/vehicle/lugares_respawn.h"
@@ -129,6 +130,7 @@ void HealthCore::fade_out() {
 
 void HealthCore::Respawn() {
   if (PersonagemPrincipal) {
+    if (AnunciosInitialize::instance) AnunciosInitialize::instance->MostrarInter();
     fade_out();
     reset_rider();
     call_after("FadedRespawn", kFadeSeconds, [this] { FadedRespawn(); });
