@@ -25,6 +25,7 @@
 #include "game/character/health.h"
 #include "game/character/on_foot_control.h"
 #include "game/character/status.h"
+#include "game/city/masai_brain.h"
 #include "game/shell/global_objects.h"
 #include "game/vehicle/door_interaction.h"
 #include "game/vehicle/drivetrain.h"
@@ -122,6 +123,27 @@ nlohmann::json vehicle_state() {
   return out;
 }
 
+/// The people on foot: how many flee shots, chase the player (officers), aim their guns, run, and lie dead, and the
+/// nearest one's distance from the player in metres (null without a player or anyone).
+nlohmann::json people_state() {
+  game::GlobalObjects* hub = game::GlobalObjects::instance.get();
+  engine::Object* player = hub ? hub->LocalPlayer() : nullptr;
+  int fleeing = 0, chasing = 0, aiming = 0, running = 0, dead = 0;
+  float nearest = 1e30f;
+  for (game::MASAIBrain* brain : engine::world().find_all<game::MASAIBrain>(true)) {
+    fleeing += brain->ForcarCorrida;
+    chasing += player && brain->police() && brain->Target() == player;
+    aiming += brain->Aim;
+    running += brain->running;
+    if (brain->Health_Script && !brain->Health_Script->alive) ++dead;
+    if (player) nearest = std::min(nearest, engine::distance(brain->object().position(), player->position()));
+  }
+  nlohmann::json out = {{"fleeing", fleeing}, {"chasing", chasing}, {"aiming", aiming},
+                        {"running", running}, {"dead", dead},       {"nearest", nullptr}};
+  if (nearest < 1e29f) out["nearest"] = nearest;
+  return out;
+}
+
 }  // namespace
 
 std::vector<std::string> split_words(const std::string& line) {
@@ -208,6 +230,7 @@ nlohmann::json Driver::state() const {
   s["wanted"] = wanted_level();
   s["player"] = player_state();
   s["vehicle"] = vehicle_state();
+  s["people"] = people_state();
   s["frame"] = engine::time().frame;
   s["faults"] = engine::fault_count();
   s["objects"] = engine::world().object_count();

@@ -10,6 +10,7 @@
 #include "content/scenes/seafront.h"
 #include "content/scenes/town_missions.h"
 #include "content/scenes/town_parts.h"
+#include "content/scenes/town_people.h"
 #include "content/scenes/town_police.h"
 #include "content/screens/loading_screen.h"
 #include "engine/physics/collider.h"
@@ -168,6 +169,7 @@ void build_town(engine::SceneBuild& build, std::shared_ptr<const MapPlan> plan) 
   });
   build.step(0.2f, [plan, root] { build_guidance(plan, **root); });
   build.step(0.5f, in_root(town::build_traffic));
+  build.step(1.5f, in_root(town::build_people));
 }
 
 void build_cidade(engine::SceneBuild& build) { build_town(build, std::make_shared<MapPlan>(cidade_plan())); }

@@ -199,16 +199,6 @@ void add_base_transitions(StateMachine& m, const BaseStates& s) {
   go(m, s.jacked, s.movement).exit_at(0.95f);
 }
 
-engine::AvatarMask upper_body_mask() {
-  engine::AvatarMask mask;
-  for (HumanBone b :
-       {HumanBone::spine, HumanBone::chest, HumanBone::neck, HumanBone::head, HumanBone::left_shoulder,
-        HumanBone::right_shoulder, HumanBone::left_upper_arm, HumanBone::right_upper_arm, HumanBone::left_lower_arm,
-        HumanBone::right_lower_arm, HumanBone::left_hand, HumanBone::right_hand})
-    mask.roles.insert(b);
-  return mask;
-}
-
 // Weapons, fists and the phone over whatever the legs do.
 void add_upper_body(AnimatorController& c, const AvatarClips& clips) {
   auto& layer = c.add_layer("UpperBody");
@@ -268,6 +258,16 @@ void add_flinches(AnimatorController& c, const AvatarClips& clips) {
 }
 
 }  // namespace
+
+engine::AvatarMask upper_body_mask() {
+  engine::AvatarMask mask;
+  for (HumanBone b :
+       {HumanBone::spine, HumanBone::chest, HumanBone::neck, HumanBone::head, HumanBone::left_shoulder,
+        HumanBone::right_shoulder, HumanBone::left_upper_arm, HumanBone::right_upper_arm, HumanBone::left_lower_arm,
+        HumanBone::right_lower_arm, HumanBone::left_hand, HumanBone::right_hand})
+    mask.roles.insert(b);
+  return mask;
+}
 
 std::shared_ptr<AnimatorController> make_avatar_controller(float height) {
   const AvatarClips clips = avatar_clips(height);

@@ -17,6 +17,9 @@ inline constexpr int kBaseLayer = 0;
 inline constexpr int kUpperBodyLayer = 1;
 inline constexpr int kFlinchLayer = 2;
 
+/// The bones of the upper body, from the spine up: the mask of the layers that play over the legs.
+engine::AvatarMask upper_body_mask();
+
 /// The controller for bodies `height` metres tall, made once per height (to the centimetre) and shared.
 std::shared_ptr<const engine::AnimatorController> avatar_controller(float height = 1.75f);
 

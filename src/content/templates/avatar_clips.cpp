@@ -772,6 +772,31 @@ void add_flinches(std::map<std::string, ClipMaker>& out) {
   }
 }
 
+// ---- jobs in the street ----
+
+// A vendor at a stall: weight on one leg, one hand on the hip, the other waving to passers-by as the head follows.
+ClipMaker vending() {
+  auto pose = [](float wave, float look) {
+    KeyPose p = body({0.02f, 0.93f, 0}, 3, {-0.13f, kAnkleHeight, 0.03f}, {0.12f, kAnkleHeight, -0.02f}, 0, 8);
+    p = hands(p, {-0.24f, 0.98f, -0.02f}, {0.3f + 0.06f * wave, 1.5f, 0.12f + 0.04f * wave});
+    p[B::head] = {-4, look, 0};
+    p[B::chest] = {0, look * 0.3f, 0};
+    return p;
+  };
+  return ClipMaker("Vend", 2.4f, true)
+      .key(0, pose(-1, 10))
+      .key(0.6f, pose(1, 18))
+      .key(1.2f, pose(-1, 10))
+      .key(1.8f, pose(1, -12))
+      .key(2.4f, pose(-1, 10))
+      .no_root_motion();
+}
+
+void add_jobs(std::map<std::string, ClipMaker>& out) {
+  out.emplace("Vend", vending());
+  base(out.at("Vend"), 0);
+}
+
 }  // namespace
 
 ClipPtr AvatarClips::operator[](const std::string& name) const {
@@ -792,6 +817,7 @@ AvatarClips avatar_clips(float height) {
   add_vehicles(made);
   add_upper_body(made);
   add_flinches(made);
+  add_jobs(made);
   AvatarClips clips;
   for (auto& [name, maker] : made) clips.all[name] = maker.build(height);
   return clips;

@@ -106,6 +106,8 @@ void shape_limb(engine::Object& bone, engine::Object* end, float radius) {
   shape.set_enabled(false);
 }
 
+}  // namespace
+
 // The limp body of a thrown rider: limb bodies held by the animation, and free, joined at the joints, once thrown.
 std::vector<engine::Ref<engine::Rigidbody>> add_ragdoll(engine::Object& root) {
   constexpr int kLimbLayer = game::VeiculoUtilsCore::kRagdollLayer;
@@ -129,6 +131,8 @@ std::vector<engine::Ref<engine::Rigidbody>> add_ragdoll(engine::Object& root) {
   }
   return limbs;
 }
+
+namespace {
 
 // Getting in and out of vehicles, riding motorbikes and the sensor that keeps parked vehicles from being pushed.
 void add_vehicle_use(engine::Object& root) {

@@ -8,8 +8,11 @@
 #include "content/art/humanoid.h"
 #include "game/shell/selecao_personagem.h"
 
+#include "engine/core/ref.h"
+
 namespace engine {
 class Object;
+class Rigidbody;
 }
 
 namespace content::templates {
@@ -32,6 +35,9 @@ std::vector<std::string> character_template_names();
 /// Builds a player character into `root`: the drawn person plus its body, capsule, controller with the parkour
 /// probes, capsule fitter, health and survival needs, tagged "Player".
 void build_player_character(engine::Object& root, const art::HumanoidLook& look);
+/// The limbs of a ragdoll on a body built on the rig: one kinematic body a limb, joined at the joints, with their
+/// colliders off until something lets the body go limp.
+std::vector<engine::Ref<engine::Rigidbody>> add_ragdoll(engine::Object& root);
 /// Registers every playable character's template under its name.
 void register_character_templates();
 

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/joints.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/world.h"
 #include "game/character/health.h"
@@ -40,7 +41,11 @@ void RagdollManager::on_frame() {
   for (auto& bone : BoneRig) {
     if (!bone || bone.get() == own) continue;
     bone->is_kinematic = !dead;
+    // Held by the animation, a bone's body is left out of the simulation altogether: a crowd of them costs a frame
+    // dearly and does nothing that the kinematic flag would not.
+    bone->set_enabled(dead);
     for (engine::Collider* c : bone->object().get_all<engine::Collider>()) c->set_enabled(dead);
+    for (engine::Joint* j : bone->object().get_all<engine::Joint>()) j->set_enabled(dead);
   }
 }
 

@@ -30,9 +30,7 @@ int PoolerController::wanted_level() const {
 }
 
 void PoolerController::GetNearestRoute() {
-  if (!targetCharacter) {
-    if (auto* hub = engine::world().find_first<GlobalObjects>(); hub && hub->player) targetCharacter = hub->player;
-  }
+  // Without a player or routes the search ends for good.
   if (!targetCharacter || routes.empty()) return;
   const engine::Vec3 player = targetCharacter->position();
   IARoute* nearest = nullptr;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/render/renderer.h"
 #include "game/city/city_fixture.h"
 #include "game/city/ia_agent_waypointer.h"
@@ -113,6 +116,28 @@ TEST_F(RoutesTest, PoolerMovesAwayBodiesToUnseenRespawnsOfTheNearestRoute) {
   EXPECT_EQ(civilian.currentRoute, 1);
   EXPECT_NEAR(engine::distance(civilian.object().position(), {32, 0, 34}), 0, 0.5f);
   EXPECT_FALSE(pooler->canRepool);
+}
+
+}  // namespace
+
+namespace {
+
+// A full build starts with an empty surface; an update fills it from the colliders on a worker thread and registers
+// the result.
+TEST_F(CityTest, TheSurfaceBuilderRebuildsFromTheCollidersAtRunTime) {
+  frames(1);
+  builder->Build();
+  ASSERT_TRUE(builder->NavMeshData);
+  EXPECT_TRUE(builder->NavMeshData->empty());
+  builder->UpdateNavmeshData();
+  // The worker takes real time, whatever the frames do meanwhile.
+  for (int i = 0; i < 2000 && builder->NavMeshData->empty(); ++i) {
+    frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_FALSE(builder->NavMeshData->empty());
+  EXPECT_TRUE(builder->NavMeshDataInstance.valid());
+  EXPECT_EQ(engine::NavMesh::active_data(), builder->NavMeshData);
 }
 
 }  // namespace
