@@ -114,6 +114,7 @@ void add_driver(Object& root, const std::vector<Object*>& parts, const art::Vehi
   auto& ai = root.add<game::NavCarAiControl>();
   // Where the officer gets out and back in: beside the driver's door.
   ai.positionCop = part(root, parts, m, m.seats.front().stand);
+  ai.Cop = kPoliceOfficer;
   // The sensors see obstacles, not the ground under the car, nor people's flying limbs.
   ai.obstacleLayers = engine::kDefaultRaycastLayers & ~(1u << game::VeiculoUtilsCore::kGroundLayer) &
                       ~(1u << game::VeiculoUtilsCore::kRagdollLayer);
