@@ -169,6 +169,7 @@ void build_town(engine::SceneBuild& build, std::shared_ptr<const MapPlan> plan) 
     build_guidance(plan, **root);
     town::build_police(*plan, **root);
   });
+  build.step(0.5f, in_root(town::build_traffic));
 }
 
 void build_cidade(engine::SceneBuild& build) { build_town(build, std::make_shared<MapPlan>(cidade_plan())); }

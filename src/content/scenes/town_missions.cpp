@@ -34,6 +34,7 @@ constexpr float kKerbSetBack = 1.5f;  ///< Metres from the kerb to a point on th
 constexpr unsigned kDeliveryColor = 0xffc23a, kKillColor = 0xff4a3d, kDropColor = 0x4be37a;
 constexpr const char* kDeliveryVehicle = "Mobilete";
 constexpr int kBystanders = 10;
+constexpr float kBystanderHealth = 150;  ///< Hit points: a few pistol shots.
 
 /// A town's missions, by the order of their points from the start: the nearest offers first, the drops after.
 constexpr int kFootOffers = 2, kVehicleOffers = 2, kKillOffers = 3;
@@ -45,8 +46,8 @@ constexpr int kVehicleRewardMin = 400, kVehicleRewardMax = 800;
 const std::vector<game::MissaoMatar> kKillTable = {
     {.Npc = true, .Policial = false, .Tempo = 60, .NumeroMorteObjetivo = 1, .Recompensa = 500},
     {.Npc = true, .Policial = false, .Tempo = 90, .NumeroMorteObjetivo = 3, .Recompensa = 1200},
-    {.Npc = false, .Policial = true, .Tempo = 120, .NumeroMorteObjetivo = 2, .Recompensa = 2000},
-    {.Npc = true, .Policial = true, .Tempo = 120, .NumeroMorteObjetivo = 5, .Recompensa = 3000},
+    {.Npc = true, .Policial = true, .Tempo = 90, .NumeroMorteObjetivo = 2, .Recompensa = 900},
+    {.Npc = true, .Policial = true, .Tempo = 120, .NumeroMorteObjetivo = 5, .Recompensa = 2500},
 };
 
 constexpr float kArrivalRadius = 12;  ///< Metres round a destination's place that count as arriving there.
@@ -113,8 +114,9 @@ std::vector<Vec3> pavement_points(const MapPlan& plan, Vec3 start, float side) {
 }
 
 /// A mission's point: its lit marker and the trigger that the player walks, rides or drives into.
-engine::Object& mission_point(engine::Object& parent, Vec3 at, unsigned color, float radius, bool drop) {
-  engine::Object& o = engine::world().create(drop ? "Entrega" : "Missao", &parent);
+engine::Object& mission_point(engine::Object& parent, const char* name, Vec3 at, unsigned color, float radius,
+                              bool drop) {
+  engine::Object& o = engine::world().create(name, &parent);
   o.set_position(at);
   art::spawn(art::mission_marker(color, radius), "Marcador", &o);
   engine::Object& volume = engine::world().create("Gatilho", &o);
@@ -135,16 +137,17 @@ std::vector<Vec3> take(std::vector<Vec3>& points, int n) {
   return out;
 }
 
-game::MissoesEntrega& delivery(engine::Object& parent, const char* name, const std::vector<Vec3>& offers,
-                               const std::vector<Vec3>& drops, std::vector<screens::LiveMark>& marks) {
+game::MissoesEntrega& delivery(engine::Object& parent, const char* name, const char* offer,
+                               const std::vector<Vec3>& offers, const std::vector<Vec3>& drops,
+                               std::vector<screens::LiveMark>& marks) {
   engine::Object& o = engine::world().create(name, &parent);
   auto& manager = o.add<game::MissoesEntrega>();
   for (const Vec3& p : offers) {
-    manager.missoes.emplace_back(&mission_point(o, p, kDeliveryColor, kOfferRadius, false));
+    manager.missoes.emplace_back(&mission_point(o, offer, p, kDeliveryColor, kOfferRadius, false));
     marks.push_back({manager.missoes.back().get(), "local_shipping", engine::Color::rgb(kDeliveryColor)});
   }
   for (const Vec3& p : drops) {
-    manager.objetivos.emplace_back(&mission_point(o, p, kDropColor, kDropRadius, true));
+    manager.objetivos.emplace_back(&mission_point(o, "PontoDeEntrega", p, kDropColor, kDropRadius, true));
     marks.push_back({manager.objetivos.back().get(), "flag", engine::Color::rgb(kDropColor)});
   }
   screens::build_delivery_panels(manager);
@@ -157,7 +160,7 @@ game::MissoesMatar& kill_missions(engine::Object& parent, const std::vector<Vec3
   auto& manager = o.add<game::MissoesMatar>();
   manager.PossiveisMissoes = kKillTable;
   for (const Vec3& p : offers) {
-    manager.missoes.emplace_back(&mission_point(o, p, kKillColor, kOfferRadius, false));
+    manager.missoes.emplace_back(&mission_point(o, "MissaoMatar", p, kKillColor, kOfferRadius, false));
     marks.push_back({manager.missoes.back().get(), "gps_fixed", engine::Color::rgb(kKillColor)});
   }
   screens::build_kill_panels(manager);
@@ -184,7 +187,7 @@ void bystanders(engine::Object& parent, const std::vector<Vec3>& spots) {
        .long_sleeves = true},
   };
   for (size_t i = 0; i < spots.size(); ++i) {
-    engine::Object& body = engine::world().create("Pedestre", &parent);
+    engine::Object& body = engine::world().create("Pedestre " + std::to_string(i + 1), &parent);
     body.set_position(spots[i]);
     body.set_euler({0, float(i * 97 % 360), 0});
     const art::HumanoidLook& look = looks[i % std::size(looks)];
@@ -193,7 +196,9 @@ void bystanders(engine::Object& parent, const std::vector<Vec3>& spots) {
     capsule.center = {0, look.height * 0.5f, 0};
     capsule.radius = 0.3f;
     capsule.height = look.height;
-    body.add<game::Health>().canRespawn = true;
+    auto& health = body.add<game::Health>();
+    health.health = kBystanderHealth;
+    health.canRespawn = true;
     templates::add_hit_boxes(body, look.height);
     body.add<game::ContaMorte>();
   }
@@ -222,10 +227,10 @@ std::vector<screens::LiveMark> build_missions(const MapPlan& plan, engine::Objec
   // The rest are drop points, shared out in turn.
   std::vector<Vec3> foot_drops, ridden_drops;
   for (size_t i = 0; i < points.size(); ++i) (i % 2 ? ridden_drops : foot_drops).push_back(points[i]);
-  auto& on_foot = delivery(missions, "EntregasAPe", foot, foot_drops, marks);
+  auto& on_foot = delivery(missions, "EntregasAPe", "EntregaAPe", foot, foot_drops, marks);
   on_foot.MinRecompensa = kFootRewardMin;
   on_foot.MaxRecompensa = kFootRewardMax;
-  auto& ridden_delivery = delivery(missions, "EntregasDeMoto", ridden, ridden_drops, marks);
+  auto& ridden_delivery = delivery(missions, "EntregasDeMoto", "EntregaDeMoto", ridden, ridden_drops, marks);
   ridden_delivery.MinRecompensa = kVehicleRewardMin;
   ridden_delivery.MaxRecompensa = kVehicleRewardMax;
   ridden_delivery.TemVeiculo = kDeliveryVehicle;

@@ -91,8 +91,9 @@ constexpr PlaceIcon kPlaceIcons[] = {
 
 std::vector<Vec2> road_route(const RoadGraph& graph, Vec3 from, Vec3 to, bool driving) {
   std::vector<Vec2> points = route_once(graph, from, to, driving);
-  // A place that no traffic way reaches is still reached on foot for the last stretch.
-  if (points.empty() && driving) points = route_once(graph, from, to, false);
+  // A place that no traffic way reaches is still reached on foot for the last stretch; a walker on a way that
+  // joins no other, such as the seafront promenade, goes by the streets.
+  if (points.empty()) points = route_once(graph, from, to, !driving);
   return points;
 }
 

@@ -1,5 +1,6 @@
 #include "content/screens/hud.h"
 
+#include "content/screens/apartment_sale_panel.h"
 #include "content/screens/gun_store.h"
 #include "content/screens/icon_sprite.h"
 #include "content/screens/kit.h"
@@ -247,6 +248,7 @@ engine::Object& build_hud(game::GlobalObjects& hub, game::HealthCore* health) {
   build_player_ui(kit, bridge);
   build_phone(hub, bridge);
   build_gun_store(hub, bridge);
+  build_apartment_sale_panel(hub);
   build_weapon_hud(kit.canvas(), hub, bridge);
   build_vehicle_hud(kit.canvas(), bridge);
   build_touch_layout(kit.canvas(), hub, bridge);

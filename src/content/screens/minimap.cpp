@@ -17,7 +17,6 @@ constexpr float kBorder = 6;
 constexpr float kPlaceIcon = 40;
 const engine::Color kTargetColor = engine::Color::rgb(0xff4a3d);
 
-
 /// The animator whose bool "Procurado" the wanted level sets.
 std::shared_ptr<const engine::AnimatorController> wanted_controller() {
   static std::shared_ptr<const engine::AnimatorController> shared = [] {
@@ -78,6 +77,11 @@ game::MapView& add_map(engine::Object& parent, std::shared_ptr<const game::RoadM
   for (const LiveMark& m : live)
     marks.places.push_back({&map_icon(holder, m.icon, m.color, icon_size), {}, m.object, true});
   marks.target = &map_icon(holder, "place", kTargetColor, icon_size * 1.3f);
+  engine::Object& over = ui::make_element(&holder, "Jogador");
+  rect_of(over).stretch();
+  auto& arrow = over.add<game::MapArrow>();
+  arrow.raycast_target = false;
+  arrow.view = &view;
   return view;
 }
 

@@ -60,7 +60,6 @@ void MapView::populate(MeshBuilder& mesh, const engine::Rect& rect) {
   draw_ground(mesh, middle);
   if (map) draw_roads(mesh, middle);
   draw_route(mesh, middle);
-  if (show_player) draw_arrow(mesh, middle);
 }
 
 void MapView::draw_ground(MeshBuilder& mesh, Vec2 middle) const {
@@ -95,6 +94,7 @@ void MapView::draw_route(MeshBuilder& mesh, Vec2 middle) const {
 }
 
 void MapView::draw_arrow(MeshBuilder& mesh, Vec2 middle) const {
+  mesh.set_texture(nullptr);
   // An arrowhead pointing the way the player faces, relative to the view's up.
   const float a = glm::radians(player_yaw - framing.heading);
   const Vec2 forward{std::sin(a), std::cos(a)}, right{std::cos(a), -std::sin(a)};

@@ -43,12 +43,23 @@ class MapView final : public engine::ui::Graphic {
                 route_color = engine::Color::rgb(0x3ea6ff), arrow = engine::Color::rgb(0xffffff);
 
   void populate(engine::ui::MeshBuilder& mesh, const engine::Rect& rect) override;
+  /// The player's arrow, for the MapArrow drawn over the icons.
+  void draw_arrow(engine::ui::MeshBuilder& mesh, engine::Vec2 middle) const;
 
  private:
   void draw_ground(engine::ui::MeshBuilder& mesh, engine::Vec2 middle) const;
   void draw_roads(engine::ui::MeshBuilder& mesh, engine::Vec2 middle) const;
   void draw_route(engine::ui::MeshBuilder& mesh, engine::Vec2 middle) const;
-  void draw_arrow(engine::ui::MeshBuilder& mesh, engine::Vec2 middle) const;
+};
+
+/// The player's arrow of a map view, drawn over the view's icons: its rectangle covers the view's.
+class MapArrow final : public engine::ui::Graphic {
+ public:
+  engine::Ref<MapView> view;
+
+  void populate(engine::ui::MeshBuilder& mesh, const engine::Rect& rect) override {
+    if (view && view->show_player) view->draw_arrow(mesh, rect.center());
+  }
 };
 
 /// The icons over a map view, kept upright while the map turns: one for each place and the target's mark, shown

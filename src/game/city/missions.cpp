@@ -35,7 +35,13 @@ void set_text(const engine::Ref<engine::ui::Text>& t, std::string value) {
   if (t) t->set(std::move(value));
 }
 
-bool tagged_player(const engine::Collider& c) { return c.object().compare_tag("Player"); }
+/// The player, or the vehicle the player sits in: a rider reaches a drop point on the saddle.
+bool tagged_player(const engine::Collider& c) {
+  if (c.object().compare_tag("Player")) return true;
+  const auto* vehicle = c.object().get_in_parent<VeiculoUtilsCore>();
+  const engine::Object* player = engine::world().find_with_tag("Player");
+  return vehicle && player && player->get_in_parent<VeiculoUtilsCore>() == vehicle;
+}
 
 }  // namespace
 

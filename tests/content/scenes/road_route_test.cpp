@@ -65,6 +65,12 @@ TEST(RoadRoute, ADriverKeepsToTheStreetsWhileTheyReachAndWalksWhereOnlyStairsDo)
   split.add_road(c, d, RoadKind::Street);
   auto across = content::road_route(split, {10, 0, 0}, {190, 0, 50}, true);
   EXPECT_NEAR(length(across), 90 + 50 + 90, 1e-3f);
+
+  // A promenade beside the square that joins no street: a walker on it goes by the streets.
+  RoadGraph seafront = square_with_stairs();
+  seafront.add_road(seafront.add_node({-50, 0, -8}), seafront.add_node({150, 0, -8}), RoadKind::Promenade);
+  auto walk = content::road_route(seafront, {50, 0, -9}, {104, 0, 50}, false);
+  EXPECT_NEAR(length(walk), 9 + 50 + 50 + 4, 1e-3f);
   EXPECT_TRUE(content::road_route(RoadGraph{}, {0, 0, 0}, {5, 0, 5}, true).empty());
 }
 
