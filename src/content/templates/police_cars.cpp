@@ -31,8 +31,8 @@ VehicleSpec police_spec() {
   s.model = art::VehicleKind::compact;
   s.variant = 1;
   s.mass = 1400;
-  s.centre_of_mass = {0, 0.35f, 0.1f};
-  s.top_speed = 140;
+  s.centre_of_mass = {0, 0.25f, 0.1f};
+  s.top_speed = 90;
   return s;
 }
 

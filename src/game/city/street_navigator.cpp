@@ -1,5 +1,7 @@
 #include "game/city/street_navigator.h"
 
+#include <algorithm>
+
 #include "engine/core/time.h"
 #include "engine/scene/object.h"
 #include "game/city/navigator.h"
@@ -68,8 +70,19 @@ void StreetNavigator::plan() {
   pass_corners();
 }
 
+void StreetNavigator::on_enable() {
+  // A car sent out again starts from its spot: nothing of its last drive carries over.
+  last_position_ = object().position();
+  ground_speed_ = 0;
+  corners_.clear();
+  has_destination_ = false;
+}
+
 void StreetNavigator::on_frame() {
-  since_plan_ += engine::time().delta;
+  const float dt = engine::time().delta;
+  since_plan_ += dt;
+  if (dt > 0) ground_speed_ = ground_distance(object().position(), last_position_) / dt;
+  last_position_ = object().position();
   pass_corners();
 }
 
@@ -81,7 +94,8 @@ void StreetNavigator::pass_corners() {
     engine::Vec3 along = next - corner;
     along.y = 0;
     bool beyond = engine::dot(at - corner, along) > 0 && ground_distance(at, corner) < 4 * kCornerReach;
-    if (ground_distance(at, corner) > kCornerReach && !beyond) break;
+    const float reach = kCornerReach + std::min(ground_speed_, 40.0f) * kCornerLead;
+    if (ground_distance(at, corner) > reach && !beyond) break;
     corners_.erase(corners_.begin());
   }
 }

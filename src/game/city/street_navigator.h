@@ -20,6 +20,9 @@ class StreetNavigator final : public engine::Component {
   static constexpr float kReplanSeconds = 1.5f;  ///< A moving destination is planned for again this often.
   static constexpr float kReplanMetres = 8;      ///< A destination that moved this far is planned for at once.
   static constexpr float kCornerReach = 5;       ///< Metres from a corner at which the next one is taken.
+  /// Seconds ahead of a corner, at the path finder's own speed, at which the next one is taken: a fast car starts
+  /// its turn early.
+  static constexpr float kCornerLead = 0.6f;
   /// Metres right of a road's centre line: in the right-hand lane of a street, and clear of an avenue's median.
   static constexpr float kKeepRight = 2.5f;
 
@@ -35,6 +38,7 @@ class StreetNavigator final : public engine::Component {
   const std::vector<engine::Vec3>& corners() const { return corners_; }
 
  private:
+  void on_enable() override;
   void on_frame() override;
   void plan();
   void pass_corners();
@@ -43,6 +47,8 @@ class StreetNavigator final : public engine::Component {
   engine::Vec3 destination_{0};
   bool has_destination_ = false;
   float since_plan_ = 0;
+  engine::Vec3 last_position_{0};
+  float ground_speed_ = 0;  // metres a second, measured from frame to frame
 };
 
 }  // namespace game
