@@ -165,9 +165,11 @@ void build_town(engine::SceneBuild& build, std::shared_ptr<const MapPlan> plan) 
     const Place* spawn = plan->places_of(PlaceKind::Spawn).front();
     build_gameplay_core(spawn->position, spawn->heading);
     town::build_driving(*plan, **root);
+  });
+  build.step(0.2f, [plan, root] {
+    build_guidance(plan, **root);
     town::build_police(*plan, **root);
   });
-  build.step(0.2f, [plan, root] { build_guidance(plan, **root); });
   build.step(0.5f, in_root(town::build_traffic));
   build.step(1.5f, in_root(town::build_people));
 }

@@ -3,7 +3,6 @@
 #include "content/art/materials.h"
 #include "content/art/mesh_builder.h"
 #include "content/art/render_bridge.h"
-#include "content/scenes/street_routes.h"
 #include "content/scenes/town_parts.h"
 #include "content/templates/police_cars.h"
 #include "content/templates/police_sounds.h"
@@ -13,6 +12,7 @@
 #include "engine/scene/world.h"
 #include "game/city/garagem.h"
 #include "game/city/policia.h"
+#include "game/city/radar.h"
 #include "game/city/vaga.h"
 #include "game/shell/global_objects.h"
 
@@ -96,13 +96,13 @@ engine::AudioSource& music_player(game::GlobalObjects& hub) {
 void set_up_wanted_level(game::Policia& police) {
   police.TempoReduzirNivel = kQuietSeconds;
   police.WantedMusic = templates::wanted_music();
+  if (auto* radar = engine::world().find_first<game::Radar>(true)) police.MiniMapa = radar->MiniMapa;
   if (auto* hub = police.object().get<game::GlobalObjects>()) music_player(*hub);
 }
 
 }  // namespace
 
 void build_police(const MapPlan& plan, engine::Object& root) {
-  engine::world().create("Ruas", &root).add<StreetRoutes>().set_roads(plan.roads);
   engine::Object& garage = engine::world().create("Garagem", &root);
   auto& pool = garage.add<game::Garagem>();
   add_spots(plan, garage, pool);

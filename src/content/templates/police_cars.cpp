@@ -31,8 +31,8 @@ VehicleSpec police_spec() {
   s.model = art::VehicleKind::compact;
   s.variant = 1;
   s.mass = 1400;
-  s.centre_of_mass = {0, 0.35f, 0.1f};
-  s.top_speed = 140;
+  s.centre_of_mass = {0, 0.25f, 0.1f};
+  s.top_speed = 90;
   return s;
 }
 
@@ -114,6 +114,7 @@ void add_driver(Object& root, const std::vector<Object*>& parts, const art::Vehi
   auto& ai = root.add<game::NavCarAiControl>();
   // Where the officer gets out and back in: beside the driver's door.
   ai.positionCop = part(root, parts, m, m.seats.front().stand);
+  ai.Cop = kPoliceOfficer;
   // The sensors see obstacles, not the ground under the car, nor people's flying limbs.
   ai.obstacleLayers = engine::kDefaultRaycastLayers & ~(1u << game::VeiculoUtilsCore::kGroundLayer) &
                       ~(1u << game::VeiculoUtilsCore::kRagdollLayer);

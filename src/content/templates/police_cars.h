@@ -9,6 +9,8 @@ class Object;
 namespace content::templates {
 
 inline constexpr const char* kPoliceCar = "Viatura";
+/// The officer on foot that a police car lets out: the town's own officer template.
+inline constexpr const char* kPoliceOfficer = "Policial";
 
 /// Builds a police car into `root`, standing on its wheels at y = 0 and facing +z.
 void build_police_car(engine::Object& root);

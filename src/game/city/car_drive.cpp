@@ -13,6 +13,7 @@ namespace game {
 namespace {
 constexpr float kMetresPerSecondToKmh = 3.6f;
 constexpr float kRollingMetresPerSecond = 1;  ///< Slower than this the car counts as standing.
+constexpr float kGravity = 9.81f;             ///< Metres a second squared.
 }  // namespace
 
 bool foot_brake_reverses(float speed_kmh, float degrees_from_nose) {
@@ -25,7 +26,25 @@ int driving_direction_of(float forward) {
   return 0;
 }
 
-void CarDrive::on_load() { body_ = object().get<engine::Rigidbody>(); }
+void CarDrive::on_load() {
+  body_ = object().get<engine::Rigidbody>();
+  float front = -1e9f, back = 1e9f;
+  for (const Wheel& w : wheels)
+    if (w.collider) {
+      float z = w.collider->object().local_position().z;
+      front = std::max(front, z);
+      back = std::min(back, z);
+    }
+  if (front > back) wheelbase_ = front - back;
+}
+
+float CarDrive::over_cornering(float steering, float kmh) const {
+  float angle = std::abs(steering) * max_steer;
+  if (angle < 1) return 0;
+  float radius = wheelbase_ / std::tan(glm::radians(angle));
+  float fastest = std::sqrt(cornering_grip * kGravity * radius);
+  return engine::clamp01((kmh / kMetresPerSecondToKmh - fastest) / fastest);
+}
 
 float CarDrive::current_speed_kmh() const {
   return body_ ? engine::length(body_->velocity()) * kMetresPerSecondToKmh : 0;
@@ -63,12 +82,19 @@ void CarDrive::Move(float steering, float throttle, float foot_brake, float hand
   else if (kmh < top_speed_kmh)
     pull = throttle * motor_torque;
   float braking = reversing_ ? 0 : foot_brake * brake_torque;
+  // Stability: a turn too tight for the speed costs throttle and brings the brakes on, rather than a roll.
+  if (!reversing_)
+    if (float over = over_cornering(steering, kmh); over > 0) {
+      pull *= 1 - over;
+      braking = std::max(braking, over * brake_torque);
+    }
   if (pull == 0 && braking == 0) braking = kRollingResistance;
   load_ = reversing_ ? foot_brake : throttle;
   show_lamps(braking > kRollingResistance || handbrake > 0);
   for (Wheel& w : wheels) {
     if (!w.collider) continue;
     engine::WheelCollider& c = *w.collider;
+    if (!c.is_grounded() && body_) body_->add_force({0, -airborne_downforce, 0});
     c.steer_angle = w.steers ? steering * max_steer : 0;
     c.motor_torque = w.drives ? pull : 0;
     c.brake_torque = braking + (w.handbrake ? handbrake * handbrake_torque : 0);

@@ -45,6 +45,9 @@ class CarDrive final : public engine::Component {
   float handbrake_torque = 6000;  ///< Newton metres on the handbrake's wheels.
   float top_speed_kmh = 140;
   float reverse_speed_kmh = 30;  ///< Top speed backing up.
+  /// Share of the weight the tyres hold in a turn: asked to turn harder than that, the drive eases off and brakes.
+  float cornering_grip = 0.9f;
+  float airborne_downforce = 5000;  ///< Newtons pressing down for each wheel off the ground, to keep it upright.
   /// Lit lamps shown while braking and while backing up.
   std::vector<engine::Ref<engine::Object>> brake_lamps, reverse_lamps;
 
@@ -66,10 +69,13 @@ class CarDrive final : public engine::Component {
   void on_frame() override;
 
   void show_lamps(bool braking) const;
+  /// How far past the fastest speed that this steering can hold the car goes, 0 (within it) to 1 (twice as fast).
+  float over_cornering(float steering, float kmh) const;
   float forward_metres_per_second() const;
   float degrees_from_nose() const;
 
   engine::Ref<engine::Rigidbody> body_;
+  float wheelbase_ = 2.6f;  // metres, from the wheels at wake
   bool reversing_ = false;
   float load_ = 0;
 };

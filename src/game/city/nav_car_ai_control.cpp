@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -14,6 +15,7 @@
 #include "game/character/action_car.h"
 #include "game/city/car_drive.h"
 #include "game/city/garagem.h"
+#include "game/city/missions.h"
 #include "game/city/street_navigator.h"
 
 namespace game {
@@ -117,7 +119,7 @@ void NavCarAiControl::on_enable() {
 
 void NavCarAiControl::on_disable() {
   // The officer goes with his car.
-  if (driver) engine::world().destroy(*driver);
+  if (driver) engine::world().destroy(driver->object());
   driver = nullptr;
   if (audioCar) audioCar->stop();
 }
@@ -145,6 +147,8 @@ void NavCarAiControl::Guardar() {
 }
 
 void NavCarAiControl::GuardarDelay() {
+  // An officer whose body tells the kill missions of its own death is not counted twice.
+  if (!driver || !driver->get<ContaMorte>()) MissoesMatar::ContarMorte(true);
   Destruir = true;
   if (Invisivel) Guardar();
 }
@@ -191,6 +195,7 @@ void NavCarAiControl::on_physics_step() {
   if (!controller) return;
   if (!targetChase || !m_Driving) {
     controller->Move(0, 0, 0, 1);
+    if (player_seated() && driver) driver->CarTarget = positionCop;
     return;
   }
   if (useRaycasts) sensors();
@@ -200,8 +205,9 @@ void NavCarAiControl::on_physics_step() {
   const bool seated = player_seated();
   if (distanceToTarget != 0 && distanceToTarget < kDropDistance && !seated &&
       controller->current_speed_kmh() < kDropBelowKmh) {
-    Desligar();
     if (!driver) drop_officer();
+    // A car with nobody to let out drives on.
+    if (driver) Desligar();
   }
   navigationMode = seated ? NavigationMode::ChaseTarget : NavigationMode::FollowTarget;
 }
@@ -271,9 +277,16 @@ void NavCarAiControl::feed_drive() {
 }
 
 void NavCarAiControl::drop_officer() {
-  if (Cop.empty() || !positionCop) return;
+  if (!positionCop || !engine::templates().has(Cop)) return;
   engine::Object* officer = engine::templates().instantiate(Cop, positionCop->position(), positionCop->rotation());
-  driver = officer;
+  if (!officer) return;
+  driver = officer->get<MASAIBrain>();
+  if (!driver) {
+    engine::log_error("{}: the officer's template \"{}\" has no brain", object().name, Cop);
+    engine::world().destroy(*officer);
+    return;
+  }
+  driver->carCop = this;
 }
 
 }  // namespace game

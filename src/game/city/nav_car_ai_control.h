@@ -11,6 +11,7 @@
 #include "engine/core/ref.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/component.h"
+#include "game/city/masai_brain.h"
 
 namespace engine {
 class Object;
@@ -23,6 +24,7 @@ class ActionCarCore;
 class CarDrive;
 class CarEngineSound;
 class Garagem;
+class MASAIBrain;
 class StreetNavigator;
 
 /// Throttle and foot brake for a drive.
@@ -45,7 +47,7 @@ float steering_towards(const engine::Vec3& local);
 Pedals chase_pedals(float kmh, float top_kmh, float steering);
 
 /// On each pooled police car.
-class NavCarAiControl final : public engine::Component {
+class NavCarAiControl final : public engine::Component, public OfficerCar {
  public:
   enum class NavigationMode { ChaseTarget = 0, FollowTarget = 1 };
 
@@ -83,19 +85,19 @@ class NavCarAiControl final : public engine::Component {
   bool reversingNow = false;
   bool m_Driving = false;
   engine::Ref<engine::Object> positionCop;  ///< Where the officer gets out and back in.
-  std::string Cop;                          ///< The officer's template.
-  engine::Ref<engine::Object> driver;       ///< The officer let out and still out.
+  std::string Cop;                          ///< The officer's template; its body carries a brain.
+  engine::Ref<MASAIBrain> driver;           ///< The officer let out and still out.
   bool Invisivel = false;
   bool Destruir = false;
 
   /// Engine on and driving; called when the car goes out and when its officer is back in.
-  void Ligar();
+  void Ligar() override;
   /// Engine off, standing.
   void Desligar();
   /// The pool puts this car away.
   void Guardar();
   /// The officer let out has died: the car goes away as soon as nobody sees it.
-  void GuardarDelay();
+  void GuardarDelay() override;
   void Stop();
 
  private:

@@ -5,7 +5,6 @@
 
 #include "content/scenes/city_plan.h"
 #include "content/scenes/scene_list.h"
-#include "content/scenes/street_routes.h"
 #include "engine/scene/object.h"
 #include "game/city/garagem.h"
 #include "game/city/nav_car_ai_control.h"
@@ -68,6 +67,8 @@ TEST_P(PoliceInCidade, AWantedPlayerIsReachedByACarThroughTheStreets) {
   police_->EscolherNivel(5);
   EXPECT_TRUE(police_->WantedLevelUI->active_self());
   EXPECT_TRUE(police_->Wlevels[1]->active_self());
+  ASSERT_TRUE(police_->MiniMapa);
+  EXPECT_TRUE(police_->MiniMapa->get_bool("Procurado"));
   seconds(5.5f);
   std::vector<Object*> out = cars_out();
   ASSERT_EQ(out.size(), 1u);

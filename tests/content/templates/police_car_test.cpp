@@ -7,6 +7,9 @@
 #include "engine/scene/object.h"
 #include "engine/scene/templates.h"
 #include "engine/scene/world.h"
+#include "game/character/action_car.h"
+#include "game/character/health.h"
+#include "game/city/ai_law.h"
 #include "game/city/car_drive.h"
 #include "game/city/garagem.h"
 #include "game/city/nav_car_ai_control.h"
@@ -25,7 +28,12 @@ class PoliceCarTest : public GameTest {
   void SetUp() override {
     GameTest::SetUp();
     content::templates::register_police_templates();
-    templates().add("TestCop", [](Object&) {});
+    // An officer with a brain and a police marker, standing where it is put.
+    templates().add("TestCop", [](Object& o) {
+      o.add<game::Health>();
+      o.add<game::MASAIBrain>();
+      o.add<game::AILaw>();
+    });
     BuildScope build;
     Object& ground = world().create("Chao");
     auto& box = ground.add<BoxCollider>();
@@ -103,9 +111,29 @@ TEST_F(PoliceCarTest, AFollowingCarStopsNearAPlayerOnFootAndLetsOneOfficerOut) {
   seconds(2);
   EXPECT_EQ(officers(), 1);
   EXPECT_LT(kmh(c), 1);
-  // When the officer is back in, the car drives on.
-  ai.Ligar();
+}
+
+TEST_F(PoliceCarTest, WhenThePlayerDrivesOffTheOfficerWalksBackAndTheCarDrivesOn) {
+  auto& seat = player->add<game::Action_Car>();
+  player->set_position({0, 0, 30});
+  Object& c = car();
+  auto& ai = *c.get<NavCarAiControl>();
+  for (int s = 0; s < 30 && !ai.driver; ++s) seconds(0.5f);
+  ASSERT_TRUE(ai.driver);
+  game::MASAIBrain& officer = *ai.driver;
+  EXPECT_EQ(officer.carCop.get(), &ai);
+  EXPECT_FALSE(officer.CarTarget);
+  seat.InSit = true;
+  frames(2);
+  ASSERT_EQ(officer.CarTarget.get(), ai.positionCop.get());
+  // At the door the officer gets in: gone, and the car is under way again.
+  officer.object().set_position(ai.positionCop->position());
+  frames(3);
+  EXPECT_EQ(officers(), 0);
   EXPECT_TRUE(ai.m_Driving);
+  EXPECT_FALSE(ai.driver);
+  seconds(2);
+  EXPECT_GT(kmh(c), 5);
 }
 
 TEST_F(PoliceCarTest, ACarStuckAgainstAWallBacksOutOfIt) {

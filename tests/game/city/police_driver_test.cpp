@@ -6,8 +6,10 @@
 #include "game/city/car_drive.h"
 #include "game/city/nav_car_ai_control.h"
 #include "game/city/police_lights.h"
+#include "game/city/street_navigator.h"
 
 using namespace game;
+using engine::Vec3;
 
 namespace {
 
@@ -75,6 +77,23 @@ TEST(PoliceDriverRules, TheLightBarFlashesRedTwiceThenBlueTwiceThenRests) {
                                    LightBarStep::Blue, LightBarStep::Dark, LightBarStep::Blue, LightBarStep::Dark,
                                    LightBarStep::Keep, LightBarStep::Keep, LightBarStep::Keep, LightBarStep::Keep};
   for (int step = 1; step <= 12; ++step) EXPECT_EQ(light_bar_step(step), expected[step - 1]) << "step " << step;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PoliceDriverRules, ARouteKeepsToTheRightHandLaneAndEndsAtTheDestination) {
+  // East along z = 0, then north at x = 100.
+  std::vector<Vec3> lane = keep_right({{0, 0}, {100, 0}, {100, 100}}, 2.5f, 1);
+  ASSERT_EQ(lane.size(), 3u);
+  EXPECT_NEAR(lane[0].x, 0, 1e-4f);
+  EXPECT_NEAR(lane[0].z, -2.5f, 1e-4f);  // the right of east is south
+  // Turning left, the right-hand lane takes the corner on its outside, 2.5 m from both roads' centre lines.
+  EXPECT_NEAR(lane[1].x, 102.5f, 1e-3f);
+  EXPECT_NEAR(lane[1].z, -2.5f, 1e-3f);
+  EXPECT_EQ(lane[2], Vec3(100, 1, 100));
+  EXPECT_TRUE(keep_right({}, 2.5f, 0).empty());
 }
 
 }  // namespace
