@@ -165,7 +165,6 @@ void seat_driver(Object& root, game::AIVehicle& ai, game::DoorInteraction& door)
   build_character(person, looks[engine::random().range(0, static_cast<int>(looks.size()))]);
   auto& driver = person.add<game::TrafficDriver>();
   driver.seat = &door;
-  door.User = &person;
   ai.driver = &driver;
   ai.door = &door;
 }
@@ -193,11 +192,7 @@ void build_traffic_car(Object& root, const VehicleSpec& spec, const TrafficKind&
     car->set_enabled(false);
     ai.handedOver.emplace_back(car);
   }
-  if (auto* door = root.get_in_children<game::DoorInteraction>(true)) {
-    door->set_enabled(false);
-    ai.handedOver.emplace_back(door);
-    seat_driver(root, ai, *door);
-  }
+  if (auto* door = root.get_in_children<game::DoorInteraction>(true)) seat_driver(root, ai, *door);
 }
 
 }  // namespace

@@ -27,10 +27,10 @@ namespace {
 /// that a red light's volume is seen.
 constexpr uint32_t kSensorLayers =
     (engine::kDefaultRaycastLayers | (1u << engine::kIgnoreRaycastLayer)) & ~(1u << FootStep::kLevelLayer);
-constexpr float kWheelTurn = 18;        // degrees per speed value and second
-constexpr float kHornChance = 3;        // draws of 0..9 below this hoot
-constexpr float kPassedReach = 6;       // metres: a waypoint behind the car this near counts as reached
-constexpr float kPlayerFeltFor = 0.1f;  // seconds the player stays felt inside the volume without a report
+constexpr float kWheelTurn = 18;    // degrees per speed value and second
+constexpr float kHornChance = 3;    // draws of 0..9 below this hoot
+constexpr float kPassedReach = 6;   // metres: a waypoint behind the car this near counts as reached
+constexpr float kBesideReach = 10;  // metres: a player farther away has left, whether or not it was reported
 constexpr float kEngineVolume = 0.35f;
 constexpr float kEnginePitchRange = 0.7f;  // pitch added at cruising speed
 
@@ -78,6 +78,7 @@ void AIVehicle::on_frame() {
     carjacked();
     return;
   }
+  offer_seat();
   if (failed) return;
   const float dt = engine::time().delta;
   speed_step(dt);
@@ -89,7 +90,8 @@ void AIVehicle::on_frame() {
 }
 
 void AIVehicle::speed_step(float dt) {
-  if (player_seen_at_ >= 0 && engine::time().now - player_seen_at_ > kPlayerFeltFor) currentColliders = false;
+  if (currentColliders && !player_still_beside()) player_volumes_ = 0;
+  currentColliders = player_volumes_ > 0;
   if (nextVelocity == 0 || currentColliders) {
     velocity = engine::lerp(velocity, 0.0f, engine::clamp01(10 * dt));
   } else {
@@ -214,18 +216,37 @@ void AIVehicle::carjacked() {
 
 // ---- the player beside the car ----
 
+// The seat shows its driver only to a player beside the car, who may pull him out: a seat with someone in it hands
+// the display over to its car every frame.
+void AIVehicle::offer_seat() {
+  if (!door) return;
+  if (currentColliders && driver) {
+    door->User = &driver->object();
+  } else {
+    door->User = nullptr;
+  }
+}
+
 bool AIVehicle::is_player(const engine::Collider& other) const { return player && &other.object() == player.get(); }
 
 void AIVehicle::on_trigger_enter(engine::Collider& other) {
   if (!find_player() || !is_player(other)) return;
+  ++player_volumes_;
   currentColliders = true;
-  player_seen_at_ = engine::time().now;
 }
 
-void AIVehicle::on_trigger_stay(engine::Collider& other) { on_trigger_enter(other); }
+// A player who got into a car, or was moved away, leaves without a report of it.
+bool AIVehicle::player_still_beside() const {
+  if (!player || !player->active()) return false;
+  const auto* capsule = player->get<engine::CapsuleCollider>();
+  if (capsule && !capsule->active_and_enabled()) return false;
+  return engine::distance(player->position(), object().position()) < kBesideReach;
+}
 
 void AIVehicle::on_trigger_exit(engine::Collider& other) {
-  if (is_player(other)) currentColliders = false;
+  if (!is_player(other)) return;
+  player_volumes_ = std::max(0, player_volumes_ - 1);
+  currentColliders = player_volumes_ > 0;
 }
 
 }  // namespace game

@@ -63,7 +63,7 @@ class AIVehicle final : public engine::Component {
   engine::Ref<engine::AudioSource> engineSound;  ///< The engine's loop, playing while the car drives.
   engine::Ref<DoorInteractionCore> door;         ///< The driver's door, which a carjacker opens.
   engine::Ref<TrafficDriver> driver;             ///< The person at the wheel.
-  /// The ordinary controller and the seat, idle while the traffic drives the car and handed over to a carjacker.
+  /// The ordinary controller, idle while the traffic drives the car and handed over to a carjacker.
   std::vector<engine::Ref<engine::Component>> handedOver;
 
   /// Metres a second.
@@ -83,7 +83,6 @@ class AIVehicle final : public engine::Component {
   void on_destroy() override;
   void on_collision_enter(const engine::Collision& collision) override;
   void on_trigger_enter(engine::Collider& other) override;
-  void on_trigger_stay(engine::Collider& other) override;
   void on_trigger_exit(engine::Collider& other) override;
 
   void speed_step(float dt);
@@ -96,14 +95,16 @@ class AIVehicle final : public engine::Component {
   void engine_step();
   void CheckDistance();
   void carjacked();
+  void offer_seat();
   bool is_player(const engine::Collider& other) const;
+  bool player_still_beside() const;
   engine::Object* find_player();
 
   engine::Ref<engine::Rigidbody> rb_;
   engine::Ref<VeiculoUtilsCore> utils_;
   engine::Ref<TrafficJunction> holding_;
-  double player_seen_at_ = -1;  // the last physics time the player was felt inside the trigger volume
   double moved_at_ = 0;
+  int player_volumes_ = 0;  // the car's volumes (around it, at its door) that the player stands in
 };
 
 }  // namespace game

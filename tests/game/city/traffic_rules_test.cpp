@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/world.h"
 #include "game/city/traffic_junction.h"
@@ -176,6 +177,33 @@ TEST_F(TrafficCarTest, ACarStopsForARedLightsVolumeButNotForOtherVolumes) {
   seconds(10);
   EXPECT_EQ(ai_->speed(), 0);
   EXPECT_LT(car_->position().z, red.position().z);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TrafficCarTest, ACarStandsWhileThePlayerIsBesideItEvenOnAClearRoad) {
+  Object& around = world().create("Presenca", car_);
+  around.set_local_position({0, 0.9f, 0});
+  auto& volume = around.add<BoxCollider>();
+  volume.is_trigger = true;
+  volume.size = {4.8f, 1.8f, 5.7f};
+  around.set_layer(kIgnoreRaycastLayer);
+  seconds(2);
+  Object& player = world().create("Jogador");
+  player.set_tag("Player");
+  player.add<Rigidbody>().use_gravity = false;
+  player.add<CapsuleCollider>().center = {0, 1, 0};
+  player.set_position(car_->position() + Vec3(-1.8f, 0, 0));
+  seconds(0.2f);
+  // The player stands beside the car, which has driven on a little and now stands by his side.
+  seconds(2);
+  EXPECT_TRUE(ai_->currentColliders);
+  EXPECT_EQ(ai_->speed(), 0);
+  world().destroy(player);
+  seconds(3);
+  EXPECT_GT(ai_->speed(), 1) << "it drives on once he is gone";
 }
 
 }  // namespace
