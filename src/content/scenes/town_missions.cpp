@@ -167,7 +167,8 @@ game::MissoesMatar& kill_missions(engine::Object& parent, const std::vector<Vec3
   return manager;
 }
 
-/// People standing about the streets, whose deaths count for the kill missions; they come back after a while.
+/// People standing about the streets; like every body that comes back after a while, their deaths count for the
+/// kill missions.
 void bystanders(engine::Object& parent, const std::vector<Vec3>& spots) {
   static const art::HumanoidLook looks[] = {
       {.height = 1.72f, .skin = 0x8d5524, .shirt = 0xe4572e, .trousers = 0x2e3a59, .shorts = true},
@@ -200,7 +201,6 @@ void bystanders(engine::Object& parent, const std::vector<Vec3>& spots) {
     health.health = kBystanderHealth;
     health.canRespawn = true;
     templates::add_hit_boxes(body, look.height);
-    body.add<game::ContaMorte>();
   }
 }
 

@@ -4,6 +4,7 @@
 #include "content/screens/icon_sprite.h"
 #include "content/screens/kit.h"
 #include "content/screens/phone.h"
+#include "content/screens/touch_layout.h"
 #include "content/screens/vehicle_hud.h"
 #include "content/screens/weapon_hud.h"
 #include "engine/animation/animator.h"
@@ -28,15 +29,6 @@ const engine::Color kHealthColor = engine::Color::rgb(0xE5534B);
 const engine::Color kHungerColor = engine::Color::rgb(0xF2B84B);
 const engine::Color kThirstColor = engine::Color::rgb(0x4BB4F2);
 const engine::Color kEarnColor = engine::Color::rgb(0x7BD88F);
-
-ui::Rect& rect_of(engine::Object& o) { return *o.get<ui::Rect>(); }
-
-/// Places an element by a corner of the screen: anchor and pivot at the same fraction, offset inwards.
-void pin(engine::Object& o, Vec2 corner, Vec2 size, Vec2 offset = {0, 0}) {
-  ui::Rect& r = rect_of(o);
-  r.set_anchor(corner, size, offset);
-  r.pivot = corner;
-}
 
 /// An icon and a text side by side in a small panel.
 ui::Text& labelled(engine::Object& panel, const std::string& icon, engine::Color icon_color, float text_size) {
@@ -230,6 +222,7 @@ engine::Object& build_hud(game::GlobalObjects& hub, game::HealthCore* health) {
   build_gun_store(hub, bridge);
   build_weapon_hud(kit.canvas(), hub, bridge);
   build_vehicle_hud(kit.canvas(), bridge);
+  build_touch_layout(kit.canvas(), hub, bridge);
   if (health) {
     health->DeathScreenUI = hub.DeathScreenUI;
     health->GameManager = &hub;

@@ -3,6 +3,7 @@
 #include "content/screens/kit.h"
 #include "engine/ui/layout.h"
 #include "game/city/navigator.h"
+#include "game/city/policia.h"
 #include "game/city/radar.h"
 #include "game/shell/global_objects.h"
 
@@ -16,8 +17,6 @@ constexpr float kRadarTop = 300;  ///< Canvas units from the top of the screen: 
 constexpr float kBorder = 6;
 constexpr float kPlaceIcon = 40;
 const engine::Color kTargetColor = engine::Color::rgb(0xff4a3d);
-
-ui::Rect& rect_of(engine::Object& o) { return *o.get<ui::Rect>(); }
 
 /// The animator whose bool "Procurado" the wanted level sets.
 std::shared_ptr<const engine::AnimatorController> wanted_controller() {
@@ -106,6 +105,8 @@ engine::Object& build_minimap(game::GlobalObjects& hub, std::shared_ptr<const ga
   auto& radar = frame.object().add<game::Radar>();
   radar.view = &view;
   radar.MiniMapa = &animator;
+  // The wanted level on the hub raises the flag.
+  if (auto* police = hub.object().get<game::Policia>()) police->MiniMapa = &animator;
   radar.frame = &frame;
   radar.flag = &wanted_flag(frame.object());
   hub.RadarUI = &frame.object();

@@ -4,6 +4,7 @@
 #include "content/screens/select_on_show.h"
 #include "engine/scene/object.h"
 #include "game/city/gps.h"
+#include "game/shell/anuncios.h"
 #include "game/shell/global_objects.h"
 #include "game/shell/ui_manager.h"
 
@@ -20,8 +21,6 @@ const engine::Color kWallpaperSky = engine::Color::rgb(0x2a86c8);
 const engine::Color kWallpaperSea = engine::Color::rgb(0x12507a);
 const engine::Color kWallpaperSun = engine::Color::rgb(0xffc25a);
 constexpr float kHorizon = 0.3f;  ///< Share of the screen's height under the horizon.
-
-ui::Rect& rect_of(engine::Object& o) { return *o.get<ui::Rect>(); }
 
 template <typename T>
 std::function<void()> call(T& target, void (T::*method)()) {
@@ -79,7 +78,6 @@ engine::Object& home_page(Kit& kit, game::GlobalObjects& hub, game::UIManager& b
   column.force_expand_width = true;
   Panel apps(apps_holder);
   status_bar(apps);
-  apps.gap(40);
   ui::Button& camera_app = apps.button(
       "Câmera",
       [hub = engine::Ref<game::GlobalObjects>(&hub), home = engine::Ref<engine::Object>(&device.object()),
@@ -96,7 +94,13 @@ engine::Object& home_page(Kit& kit, game::GlobalObjects& hub, game::UIManager& b
         if (game::MapaGps* gps = game::MapaGps::find()) gps->Abrir();
       },
       "map", true);
-  apps.gap(kDeviceSize.y - 6 * theme().control_height - 2 * theme().spacing);
+  apps.button(
+      "Ganhar dinheiro",
+      [ad = engine::Ref<game::ControlarAd>(hub.object().get<game::ControlarAd>())] {
+        if (ad) ad->Premiado(true);
+      },
+      "paid", true);
+  apps.gap(theme().spacing);
   apps.button("Voltar", call(bridge, &game::UIManager::VoltarCelular), "arrow_back");
   device.object().add<SelectOnShow>().first = &camera_app.object();
   return device.object();

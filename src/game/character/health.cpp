@@ -7,10 +7,14 @@
 #include "engine/scene/templates.h"
 #include "engine/scene/world.h"
 #include "game/character/status.h"
+#include "game/city/ai_law.h"
+#include "game/city/missions.h"
+#include "game/shell/anuncios.h"
 #include "game/shell/global_objects.h"
 #include "game/vehicle/biker_anim.h"
 #include "game/vehicle/lugares_respawn.h"
 #include "game/vehicle/vehicle_spawner.h"
+#include "game/weapons/combat_links.h"
 
 namespace game {
 
@@ -65,6 +69,7 @@ void HealthCore::schedule_respawn() {
     if (!Delay) {
       Delay = true;
       start_routine([](HealthCore* self) -> engine::Routine {
+        MissoesMatar::ContarMorte(self->object().get<AILaw>() != nullptr);
         if (WantedLevelLink* w = self->wanted()) w->EscolherNivel(w->notorietyLevel() + 1);
         self->set_body_inert(true);
         co_await engine::wait_seconds(1);
@@ -79,6 +84,7 @@ void HealthCore::lay_body_to_rest() {
   if (laid_to_rest_) return;
   laid_to_rest_ = true;
   set_body_inert(true);
+  if (auto* brain = find_link<BodyLife>(object())) brain->died_for_good();
   engine::world().destroy(object(), kRemainsSeconds);
 }
 
@@ -127,6 +133,7 @@ void HealthCore::fade_out() {
 
 void HealthCore::Respawn() {
   if (PersonagemPrincipal) {
+    if (AnunciosInitialize::instance) AnunciosInitialize::instance->MostrarInter();
     fade_out();
     reset_rider();
     call_after("FadedRespawn", kFadeSeconds, [this] { FadedRespawn(); });
@@ -137,6 +144,7 @@ void HealthCore::Respawn() {
   respawned = false;
   droppedMoney = false;
   set_body_inert(false);
+  if (auto* brain = find_link<BodyLife>(object())) brain->revived();
 }
 
 void HealthCore::FadedRespawn() {
