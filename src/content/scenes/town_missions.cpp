@@ -50,7 +50,8 @@ const std::vector<game::MissaoMatar> kKillTable = {
     {.Npc = true, .Policial = true, .Tempo = 120, .NumeroMorteObjetivo = 5, .Recompensa = 2500},
 };
 
-constexpr float kArrivalRadius = 12;  ///< Metres round a destination's place that count as arriving there.
+constexpr float kArrivalRadius = 12;  ///< Metres round the kerb before a destination that count as arriving there.
+constexpr float kArrivalMargin = 4;   ///< Metres beyond the place itself.
 
 /// One GPS button for every place of a kind.
 struct DestinationKind {
@@ -66,14 +67,17 @@ constexpr DestinationKind kDestinations[] = {
     {PlaceKind::TravelPoint, "Viagem", "directions_bus"}, {PlaceKind::FootballPitch, "Campinho", "sports_soccer"},
 };
 
-/// The trigger round a destination that ends the guidance there.
-engine::Object& arrival(engine::Object& parent, const Place& place, game::Navigator& navigator) {
-  engine::Object& o = engine::world().create("Destino", &parent);
+/// The trigger that ends the guidance at a place: round the kerb in front of it, where the route leaves the
+/// street, and wide enough to take in the place itself, however far it stands back from the street.
+engine::Object& arrival(const MapPlan& plan, engine::Object& parent, const Place& place, const std::string& name,
+                        game::Navigator& navigator) {
+  engine::Object& o = engine::world().create("Destino " + name, &parent);
   o.set_layer(engine::kIgnoreRaycastLayer);
-  o.set_position(place.position);
+  const Vec3 kerb = plan.roads.nearest_point(place.position);
+  o.set_position(kerb);
   auto& sphere = o.add<engine::SphereCollider>();
   sphere.is_trigger = true;
-  sphere.radius = kArrivalRadius;
+  sphere.radius = std::max(kArrivalRadius, engine::distance(kerb, place.position) + kArrivalMargin);
   o.add<game::Destino>().navigator = &navigator;
   return o;
 }
@@ -86,9 +90,11 @@ std::vector<screens::GpsDestination> destinations(const MapPlan& plan, engine::O
     if (places.empty()) continue;
     screens::GpsDestination d{kind.label, kind.icon};
     if (places.size() == 1)
-      d.fixed = &arrival(parent, *places.front(), navigator);
+      d.fixed = &arrival(plan, parent, *places.front(), kind.label, navigator);
     else
-      for (const Place* p : places) d.nearest_of.push_back(&arrival(parent, *p, navigator));
+      for (size_t i = 0; i < places.size(); ++i)
+        d.nearest_of.push_back(
+            &arrival(plan, parent, *places[i], std::string(kind.label) + " " + std::to_string(i + 1), navigator));
     out.push_back(std::move(d));
   }
   out.push_back({"Cancelar rota", "cancel"});

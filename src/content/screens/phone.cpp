@@ -89,17 +89,17 @@ engine::Object& home_page(Kit& kit, game::GlobalObjects& hub, game::UIManager& b
       "photo_camera", true);
   apps.button("Internet", call<game::HubCore>(hub, &game::HubCore::InternetTurnOn), "public", true);
   apps.button(
-      "GPS",
-      [] {
-        if (game::MapaGps* gps = game::MapaGps::find()) gps->Abrir();
-      },
-      "map", true);
-  apps.button(
       "Ganhar dinheiro",
       [ad = engine::Ref<game::ControlarAd>(hub.object().get<game::ControlarAd>())] {
         if (ad) ad->Premiado(true);
       },
       "paid", true);
+  apps.button(
+      "GPS",
+      [] {
+        if (game::MapaGps* gps = game::MapaGps::find()) gps->Abrir();
+      },
+      "map", true);
   apps.gap(theme().spacing);
   apps.button("Voltar", call(bridge, &game::UIManager::VoltarCelular), "arrow_back");
   device.object().add<SelectOnShow>().first = &camera_app.object();
