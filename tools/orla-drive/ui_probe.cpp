@@ -104,11 +104,11 @@ bool find_clickable(const std::string& target, engine::Vec2& point, std::string&
   return uncovered(found->object(), point, target, error);
 }
 
-bool find_touchable(const std::string& target, engine::Vec2& point, std::string& error) {
+bool find_touchable(const std::string& target, bool landing, engine::Vec2& point, std::string& error) {
   for (ui::Rect* rect : engine::world().find_all<ui::Rect>()) {
     if (rect->object().name != target || !rect->object().active()) continue;
     point = rect->screen_rect().center();
-    return uncovered(rect->object(), point, target, error);
+    return !landing || uncovered(rect->object(), point, target, error);
   }
   error = "no shown element \"" + target + "\"";
   return false;

@@ -17,7 +17,7 @@ nlohmann::json visible_controls();
 /// False with a reason when it is hidden, covered by something else, or locked.
 bool find_clickable(const std::string& target, engine::Vec2& point, std::string& error);
 /// The centre of the shown element of that object name (a stick, a pad), for a finger to land on. False with a
-/// reason when there is none, or something else lies over its centre.
-bool find_touchable(const std::string& target, engine::Vec2& point, std::string& error);
+/// reason when there is none, or, when `landing`, something else lies over its centre (a finger may lift anywhere).
+bool find_touchable(const std::string& target, bool landing, engine::Vec2& point, std::string& error);
 
 }  // namespace drive

@@ -152,6 +152,8 @@ MapPlan cidade_plan() {
   at(PlaceKind::Gun, -48, -204, 0, "Pistola");
   at(PlaceKind::Gun, 110, -207, 0, "Escopeta");
   at(PlaceKind::Gun, -118, 200, 0, "Fuzil");
+  at(PlaceKind::Apartment, -118, -172, 180, "Kitnet da Orla");
+  at(PlaceKind::Apartment, 150, -172, 180, "Cobertura Atlântico");
   return plan;
 }
 
@@ -215,6 +217,7 @@ MapPlan vila_plan() {
   at(PlaceKind::Gun, 20, 28, 0, "Submetralhadora");
   at(PlaceKind::Ramp, 10, -80, 180);
   at(PlaceKind::VehicleSpawn, -92, -1.5f, 90);
+  at(PlaceKind::Apartment, -42, 48, 90, "Casa da Praça");
   return plan;
 }
 

@@ -41,13 +41,15 @@ enum class PlaceKind {
   Toilet,  ///< A public toilet booth.
   Cash,    ///< Notes dropped in the street.
   Gun,     ///< A gun lying in the street; its name is the gun's template.
+
+  Apartment,  ///< A building with an apartment for sale; its name is the apartment's.
 };
 
 struct Place {
   PlaceKind kind;
   engine::Vec3 position;
   float heading = 0;  ///< Degrees; 0 faces +z.
-  std::string name;   ///< For travel points: the scene it leads to.
+  std::string name;   ///< For travel points: the scene it leads to; for apartments, the apartment.
 };
 
 struct MapPlan {

@@ -1,5 +1,6 @@
 #include "content/scenes/menu_scene.h"
 
+#include "content/scenes/economy.h"
 #include "content/scenes/seafront.h"
 #include "content/screens/ad_cards.h"
 #include "content/screens/character_panel.h"
@@ -16,6 +17,7 @@
 #include "game/shell/anuncios.h"
 #include "game/shell/menu.h"
 #include "game/shell/menu_botoes.h"
+#include "game/shell/numero_entrados.h"
 
 namespace content {
 
@@ -25,6 +27,11 @@ using screens::Kit;
 using screens::Panel;
 
 namespace {
+
+/// The view distance and the starting cash of a first run, saved before anything in the menu reads the balance.
+void first_run_values() {
+  engine::world().create("NumeroEntrados").add<game::NumeroEntrados>().DinheiroCash = economy::kStartingCash;
+}
 
 void camera() {
   engine::Object& cam = engine::world().create("Main Camera");
@@ -137,6 +144,7 @@ void showcase(game::Menu& menu) {
 }
 
 void build_menu() {
+  first_run_values();
   build_seafront();
   camera();
   // First, so that the screens built next find it when they register for rewards.

@@ -107,6 +107,7 @@ float room_for(PlaceKind kind) {
     case PlaceKind::FootballPitch: return 40;
     case PlaceKind::Hospital: return 14;
     case PlaceKind::Jump: return 14;
+    case PlaceKind::Apartment: return 12;
     case PlaceKind::ParkedVehicle:
     case PlaceKind::Spawn:
     case PlaceKind::Ramp:

@@ -61,6 +61,17 @@ void build_places(const MapPlan& plan, engine::Object& root);
 void build_spot(const MapPlan& plan, const Place& place, engine::Object& parent);
 /// A bench standing at a point, turned by `yaw` degrees, that the player can sit on.
 void usable_bench(engine::Object& parent, const Vec3& at, float yaw);
+/// A volume standing on a point of the parent's space that the player's capsule sets off and that casts pass
+/// through.
+engine::Object& trigger_volume(engine::Object& parent, std::string name, const Vec3& at, const Vec3& size);
+/// A seat for one on a spot's object, facing the spot's -z, the middle of the seat at `seat_centre` in its space.
+void usable_seat(engine::Object& spot, const Vec3& seat_centre);
+/// A bed at a point of the parent's space, turned by `yaw` degrees, that the player can lie down and sleep on.
+void usable_bed(engine::Object& parent, const Vec3& at, float yaw);
+/// A television at a point of the parent's space, turned by `yaw` degrees, switched on and off in front of it.
+void usable_television(engine::Object& parent, const Vec3& at, float yaw);
+/// An apartment for sale: its building and door in the street, the sale sign, and the interior it leads to.
+void build_apartment(const MapPlan& plan, const Place& place, engine::Object& parent);
 /// Models the blocks, the furniture and the places once per run, ahead of their steps; safe to run side by side.
 void prepare_blocks();
 void prepare_furniture();
@@ -70,6 +81,9 @@ void prepare_places();
 void build_driving(const MapPlan& plan, engine::Object& root);
 /// Invisible walls along the map's edge.
 void build_edge(const MapPlan& plan, engine::Object& root);
+/// The street traffic: its waypoints, spawn points and controller, the crossings it takes by turns, the traffic
+/// lights at the avenues' crossings, and the saved switch that turns it all off.
+void build_traffic(const MapPlan& plan, engine::Object& root);
 
 /// Adds a static box collider of `size` around the object's local `center`.
 void add_box_collider(engine::Object& object, const Vec3& size, const Vec3& center = Vec3(0));
@@ -89,6 +103,9 @@ art::Shape ribbon(const MapPlan& plan, Vec2 a, Vec2 b, float left, float right, 
 /// ground.
 art::Shape slab(const MapPlan& plan, Vec2 a, Vec2 b, float left, float right, float lift, float height,
                 float step = 6.0f);
+/// How far from a crossing's centre the asphalt of its roads other than `except` reaches: where that road's kerbs
+/// and markings stop. 0 at a dead end.
+float junction_reach(const RoadGraph& g, int node, int except = -1);
 /// The lowest ground under a footprint of `half` around `centre`, turned by `yaw` degrees.
 float lowest_ground(const MapPlan& plan, Vec2 centre, Vec2 half, float yaw = 0);
 

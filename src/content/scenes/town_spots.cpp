@@ -29,15 +29,9 @@ constexpr float kSeatBehindRoot = 0.3f;   ///< Metres from the root back to the 
 constexpr float kBedBehindRoot = 0.3f;    ///< Metres from the root back to the middle of a bed, at the lying start.
 constexpr float kUrinalStandOff = 0.45f;  ///< Metres in front of the urinal.
 
-/// A volume that the player's capsule sets off and that casts pass through; with a prompt showing `icon`.
+/// A trigger volume with a prompt showing `icon`.
 engine::Object& volume(engine::Object& parent, const char* name, const Vec3& at, const Vec3& size, Tipo icon) {
-  engine::Object& o = engine::world().create(name, &parent);
-  o.set_layer(engine::kIgnoreRaycastLayer);
-  o.set_local_position(at);
-  auto& box = o.add<engine::BoxCollider>();
-  box.is_trigger = true;
-  box.size = size;
-  box.center = {0, size.y / 2, 0};
+  engine::Object& o = trigger_volume(parent, name, at, size);
   o.add<game::ColisaoInteracao>().tipo = icon;
   return o;
 }
@@ -51,17 +45,8 @@ engine::Object& foot_target(engine::Object& spot, const Vec3& seat_centre, float
   return o;
 }
 
-/// A seat for one, facing the seat's -z, its middle at `seat` in the spot's space.
-void seat(engine::Object& spot, const Vec3& seat_centre) {
-  engine::Object& v =
-      volume(spot, "Sentar", seat_centre + Vec3(0, -seat_centre.y, -0.5f), {1.6f, 1.6f, 1.6f}, Tipo::PEGAR);
-  v.add<game::SitTrigger>().SitPosition =
-      &foot_target(spot, {seat_centre.x, 0, seat_centre.z}, kSeatBehindRoot, "SitPosition");
-}
-
 void room(const Place& p, engine::Object& parent) {
-  static const art::Model shell = art::small_room(), bed = art::bed(), tv = art::television(),
-                          picture = art::television_picture();
+  static const art::Model shell = art::small_room();
   engine::Object& o = engine::world().create("Quarto", &parent);
   o.set_position(p.position + Vec3(0, 0.12f, 0));
   o.set_euler({0, p.heading + 180, 0});
@@ -70,18 +55,8 @@ void room(const Place& p, engine::Object& parent) {
   for (float x : {-art::kRoomWidth / 2, art::kRoomWidth / 2})
     add_box_collider(o, {0.15f, 2.8f, art::kRoomDepth}, {x, 1.4f, 0});
   // The bed along the left wall, its head to the back; the television on the right, facing across the room.
-  const Vec3 bed_at{-1.7f, 0, 0.6f};
-  // No collider: the body that lies down stands inside the bed's outline as it starts.
-  engine::Object& cama = art::spawn(bed, "Cama", &o, art::place(bed_at));
-  engine::Object& sleep = volume(o, "Dormir", bed_at + Vec3(0.9f, 0, -0.2f), {1.4f, 1.6f, 2.2f}, Tipo::CASA);
-  // The body lies with its head to the bed's +z: it faces the bed's -z as it lies down.
-  sleep.add<game::SleepTrigger>().SleepPosition = &foot_target(cama, {0, 0, 0}, kBedBehindRoot, "SleepPosition");
-  engine::Object& set = art::spawn(tv, "Televisao", &o, art::place({2.0f, 0, -0.2f}, {0, 90, 0}));
-  add_box_collider(set, {1.2f, 0.5f, 0.45f}, {0, 0.25f, 0});
-  engine::Object& screen = art::spawn(picture, "Imagem", &set);
-  auto& display = screen.add<game::TV_Display>();
-  auto& switcher = volume(o, "Ligar TV", {0.9f, 0, -0.2f}, {1.2f, 1.6f, 1.6f}, Tipo::PEGAR).add<game::TVTrigger>();
-  switcher.TV = &display;
+  usable_bed(o, {-1.7f, 0, 0.6f}, 0);
+  usable_television(o, {2.0f, 0, -0.2f}, 90);
 }
 
 void toilet(const Place& p, engine::Object& parent) {
@@ -159,11 +134,49 @@ void loose_gun(const Place& p, engine::Object& parent) {
 
 }  // namespace
 
+engine::Object& trigger_volume(engine::Object& parent, std::string name, const Vec3& at, const Vec3& size) {
+  engine::Object& o = engine::world().create(std::move(name), &parent);
+  o.set_layer(engine::kIgnoreRaycastLayer);
+  o.set_local_position(at);
+  auto& box = o.add<engine::BoxCollider>();
+  box.is_trigger = true;
+  box.size = size;
+  box.center = {0, size.y / 2, 0};
+  return o;
+}
+
+void usable_seat(engine::Object& spot, const Vec3& seat_centre) {
+  engine::Object& v =
+      volume(spot, "Sentar", seat_centre + Vec3(0, -seat_centre.y, -0.5f), {1.6f, 1.6f, 1.6f}, Tipo::PEGAR);
+  v.add<game::SitTrigger>().SitPosition =
+      &foot_target(spot, {seat_centre.x, 0, seat_centre.z}, kSeatBehindRoot, "SitPosition");
+}
+
 void usable_bench(engine::Object& parent, const Vec3& at, float yaw) {
   engine::Object& spot = engine::world().create("Banco", &parent);
   spot.set_position(at);
   spot.set_euler({0, yaw, 0});
-  seat(spot, {-0.45f, 0.46f, -0.05f});
+  usable_seat(spot, {-0.45f, 0.46f, -0.05f});
+}
+
+void usable_bed(engine::Object& parent, const Vec3& at, float yaw) {
+  static const art::Model bed = art::bed();
+  // No collider: the body that lies down stands inside the bed's outline as it starts.
+  engine::Object& cama = art::spawn(bed, "Cama", &parent, art::place(at, {0, yaw, 0}));
+  engine::Object& sleep = volume(cama, "Dormir", {0.9f, 0, -0.2f}, {1.4f, 1.6f, 2.2f}, Tipo::CASA);
+  // The body lies with its head to the bed's +z: it faces the bed's -z as it lies down.
+  sleep.add<game::SleepTrigger>().SleepPosition = &foot_target(cama, {0, 0, 0}, kBedBehindRoot, "SleepPosition");
+}
+
+void usable_television(engine::Object& parent, const Vec3& at, float yaw) {
+  static const art::Model tv = art::television(), picture = art::television_picture();
+  engine::Object& set = art::spawn(tv, "Televisao", &parent, art::place(at, {0, yaw, 0}));
+  add_box_collider(set, {1.2f, 0.5f, 0.45f}, {0, 0.25f, 0});
+  engine::Object& screen = art::spawn(picture, "Imagem", &set);
+  auto& display = screen.add<game::TV_Display>();
+  // Where the viewer stands to switch it, in front of the screen.
+  auto& switcher = volume(set, "Ligar TV", {0, 0, -1.1f}, {1.6f, 1.6f, 1.2f}, Tipo::PEGAR).add<game::TVTrigger>();
+  switcher.TV = &display;
 }
 
 void build_spot(const MapPlan& plan, const Place& p, engine::Object& parent) {

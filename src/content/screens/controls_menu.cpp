@@ -14,7 +14,6 @@ namespace {
 constexpr float kCardsHeight = 270;
 constexpr float kPictureSize = 150;
 
-
 /// A card with a picture over its name that chooses a steering set; returns the card's background, which the
 /// settings colour when its set is chosen.
 ui::Image& set_card(Panel& row, const char* name, ui::Sprite picture, game::ControlesMenu& menu, int index) {

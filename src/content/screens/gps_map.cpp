@@ -18,7 +18,6 @@ constexpr float kListWidth = 700;
 constexpr Vec2 kMapSize{980, 980};  ///< Canvas units at zoom 1: the map fills the screen's height.
 constexpr float kGpsIcon = 44;
 
-
 /// The list of destinations, with the close button at its foot.
 Panel destination_list(Kit& kit, game::Navigator& navigator, const std::vector<GpsDestination>& destinations,
                        game::MapaGps& gps) {

@@ -1,5 +1,6 @@
 #include "content/screens/hud.h"
 
+#include "content/screens/apartment_sale_panel.h"
 #include "content/screens/gun_store.h"
 #include "content/screens/icon_sprite.h"
 #include "content/screens/kit.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "game/character/health.h"
 #include "game/character/status.h"
+#include "game/city/policia.h"
 #include "game/shell/global_objects.h"
 #include "game/shell/ui_manager.h"
 
@@ -173,6 +175,31 @@ void build_death_screen(Kit& kit, game::GlobalObjects& hub) {
   hub.DeathScreenUI = &shade.object();
 }
 
+/// The wanted level's stars, left of the cash: a row of five for each level, the level's own stars lit. Shown by the
+/// wanted level while the player is wanted.
+void build_wanted_stars(Kit& kit, game::GlobalObjects& hub) {
+  auto* police = hub.object().get<game::Policia>();
+  if (!police) return;
+  constexpr int kStars = 5;
+  const float side = kCashSize.y * 0.62f, pad = theme().spacing;
+  ui::Image& panel = ui::make_panel(kit.canvas(), theme(), "Procurado");
+  pin(panel.object(), {1, 1}, {kStars * side + 2 * pad, kCashSize.y},
+      {-kMargin - kCashSize.x - theme().spacing, -kMargin});
+  for (int level = 1; level <= kStars; ++level) {
+    engine::Object& row = ui::make_element(&panel.object(), "Nivel" + std::to_string(level));
+    rect_of(row).stretch({pad, 0, pad, 0});
+    for (int k = 0; k < kStars; ++k) {
+      ui::Icon& star = ui::make_icon(row, theme(), k < level ? "star" : "star_border", side);
+      star.color = k < level ? theme().accent : theme().text_dim;
+      pin(star.object(), {0, 0.5f}, {side, side}, {k * side, 0});
+    }
+    row.set_active(false);
+    police->Wlevels.push_back(&row);
+  }
+  panel.object().set_active(false);
+  police->WantedLevelUI = &panel.object();
+}
+
 /// The prompt's picture of what is there, one per kind of spot: a car, the gun shop, a house, something to take up,
 /// a motorbike. It stands in for the prompt's plain hand when the icons can be drawn.
 void add_interact_icons(engine::Object& prompt, ui::Icon& hand, game::UIManager& bridge) {
@@ -212,6 +239,7 @@ void build_player_ui(Kit& kit, game::UIManager& bridge) {
 engine::Object& build_hud(game::GlobalObjects& hub, game::HealthCore* health) {
   Kit kit("HUD", 10);
   build_money(kit, hub);
+  build_wanted_stars(kit, hub);
   build_bars(kit, hub);
   build_death_screen(kit, hub);
   build_fade(kit, hub);
@@ -220,6 +248,7 @@ engine::Object& build_hud(game::GlobalObjects& hub, game::HealthCore* health) {
   build_player_ui(kit, bridge);
   build_phone(hub, bridge);
   build_gun_store(hub, bridge);
+  build_apartment_sale_panel(hub);
   build_weapon_hud(kit.canvas(), hub, bridge);
   build_vehicle_hud(kit.canvas(), bridge);
   build_touch_layout(kit.canvas(), hub, bridge);

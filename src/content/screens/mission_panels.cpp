@@ -17,7 +17,6 @@ constexpr float kBannerHeight = 0.78f;  ///< Fraction of the screen's height.
 const engine::Color kWinColor = engine::Color::rgb(0x2f8f4e, 0.95f);
 const engine::Color kLoseColor = engine::Color::rgb(0xa8322c, 0.95f);
 
-
 /// Holds the game still while an offer is shown, so that the pointer is free for its buttons.
 class HoldsPlay final : public engine::Component {
   void on_enable() override { hold(true); }

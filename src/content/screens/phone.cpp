@@ -15,6 +15,7 @@ namespace {
 constexpr Vec2 kDeviceSize{520, 880};
 constexpr Vec2 kDeviceCorner{0.97f, 0.06f};
 constexpr float kBezel = 22;
+constexpr float kAppHeight = 100;  ///< Canvas units: a home-page button.
 constexpr Vec2 kBrowserSize{1500, 720};
 
 const engine::Color kWallpaperSky = engine::Color::rgb(0x2a86c8);
@@ -78,6 +79,7 @@ engine::Object& home_page(Kit& kit, game::GlobalObjects& hub, game::UIManager& b
   column.force_expand_width = true;
   Panel apps(apps_holder);
   status_bar(apps);
+  apps.gap(theme().spacing);
   ui::Button& camera_app = apps.button(
       "Câmera",
       [hub = engine::Ref<game::GlobalObjects>(&hub), home = engine::Ref<engine::Object>(&device.object()),
@@ -89,19 +91,24 @@ engine::Object& home_page(Kit& kit, game::GlobalObjects& hub, game::UIManager& b
       "photo_camera", true);
   apps.button("Internet", call<game::HubCore>(hub, &game::HubCore::InternetTurnOn), "public", true);
   apps.button(
-      "Ganhar dinheiro",
-      [ad = engine::Ref<game::ControlarAd>(hub.object().get<game::ControlarAd>())] {
-        if (ad) ad->Premiado(true);
-      },
-      "paid", true);
-  apps.button(
       "GPS",
       [] {
         if (game::MapaGps* gps = game::MapaGps::find()) gps->Abrir();
       },
       "map", true);
+  apps.button(
+      "Ganhar dinheiro",
+      [ad = engine::Ref<game::ControlarAd>(hub.object().get<game::ControlarAd>())] {
+        if (ad) ad->Premiado(true);
+      },
+      "paid", true);
   apps.gap(theme().spacing);
   apps.button("Voltar", call(bridge, &game::UIManager::VoltarCelular), "arrow_back");
+  // The phone is a small screen: its buttons are a little lower than the theme's, so that every app fits.
+  for (engine::Object* child : apps_holder.children()) {
+    auto* e = child->get<ui::LayoutElement>();
+    if (e && child->get<ui::Button>()) e->preferred_height = e->min_height = kAppHeight;
+  }
   device.object().add<SelectOnShow>().first = &camera_app.object();
   return device.object();
 }

@@ -16,6 +16,7 @@
 #include "game/input/scheme_events.h"
 #include "game/input/touch_driving.h"
 #include "game/shell/global_objects.h"
+#include "game/shell/pause_menu.h"
 #include "game/shell/ui_manager.h"
 #include "game/weapons/weapon_control.h"
 
@@ -43,6 +44,8 @@ constexpr float kPinchSensitivity = 0.05f;
 // The on-foot view turns by the finger's travel (half the screen's width is about half a turn); the vehicle's view
 // turns at a rate that the finger's speed sets.
 constexpr float kFootLook = 0.35f, kVehicleLook = 4;
+
+constexpr const char* kTouchGamepad = "WebGLGamepad";  ///< The virtual gamepad that the touch bindings read.
 
 constexpr Vec2 kBottomLeft{0, 0}, kBottomRight{1, 0}, kTopRight{1, 1};
 const Color kFill{0.10f, 0.12f, 0.16f, 0.55f};
@@ -150,6 +153,16 @@ void touch_only(Object& follower, Object& target) {
   });
 }
 
+/// The centre of the k-th small button of the row under the cash, from the right.
+Vec2 top(int k) { return {-(kEdge + kSmallButton / 2) - k * (kSmallButton + 22), -kTopRow}; }
+
+/// The pause button at the end of the top row; keys and pads have their own.
+void pause_button(Object& parent, int place) {
+  thumb_button(parent, "PausaToque", "pause", kSmallButton, kTopRight, top(place), on_press([] {
+                 if (auto* pause = engine::world().find_first<game::PauseMenu>()) pause->Toggle();
+               }));
+}
+
 // ---- on foot ----
 
 /// The attack pad shows a fist while unarmed and a sight while a gun is in hand.
@@ -220,7 +233,6 @@ void foot_controls(Object& player_ui, game::GlobalObjects& hub, game::UIManager&
   thumb_button(foot, "Agachar", "keyboard_double_arrow_down", kButton, kBottomRight, c + Vec2(-470, -80),
                bridge_call(&game::UIManager::Agachar));
   // A row under the cash: the view, the weapon wheel and the phone.
-  auto top = [](int k) { return Vec2(-(kEdge + kSmallButton / 2) - k * (kSmallButton + 22), -kTopRow); };
   thumb_button(foot, "TrocarCamera", "videocam", kSmallButton, kTopRight, top(0),
                bridge_call(&game::UIManager::MudarCamera));
   thumb_button(foot, "RodaArmasToque", "donut_large", kSmallButton, kTopRight, top(1), on_press([hub_ref] {
@@ -229,6 +241,7 @@ void foot_controls(Object& player_ui, game::GlobalObjects& hub, game::UIManager&
   thumb_button(foot, "CelularToque", "smartphone", kSmallButton, kTopRight, top(2), on_press([hub_ref] {
                  if (hub_ref) hub_ref->m_openPhone();
                }));
+  pause_button(foot, 3);
 }
 
 // ---- driving ----
@@ -367,7 +380,6 @@ void pedals(Object& set, game::UIManager& bridge, bool moto) {
 
 void vehicle_buttons(Object& set, game::UIManager& bridge, bool moto) {
   engine::Ref<game::UIManager> ui_ref(&bridge);
-  auto top = [](int k) { return Vec2(-(kEdge + kSmallButton / 2) - k * (kSmallButton + 22), -kTopRow); };
   thumb_button(set, "CameraVeiculo", "videocam", kSmallButton, kTopRight, top(0), on_press([ui_ref, moto] {
                  if (!ui_ref) return;
                  if (moto && ui_ref->bike) ui_ref->TrocarCameraCMoto();
@@ -376,6 +388,7 @@ void vehicle_buttons(Object& set, game::UIManager& bridge, bool moto) {
   thumb_button(set, "Sair", "logout", kSmallButton, kTopRight, top(1), on_press([ui_ref] {
                  if (ui_ref) ui_ref->m_Interact();
                }));
+  pause_button(set, 2);
 }
 
 /// The view pad of a vehicle: drags look around, a pinch zooms the chase camera.
@@ -460,6 +473,9 @@ ui::Sprite steering_wheel_sprite() { return drawn_sprite(256, Color{1, 1, 1, 1},
 void build_touch_layout(Object& canvas, game::GlobalObjects& hub, game::UIManager& bridge) {
   // The controls follow the device type from their first frame, so its holder must be there before them.
   make_input_handler();
+  // The view pads write this virtual gamepad. Made with the scene, its arrival is not news: made at a pad's
+  // first drag, it would count as a device plugged in mid-play and reset the scheme under the player's thumbs.
+  engine::input::virtual_gamepad(kTouchGamepad);
   canvas.add<game::TouchMovement>();
   if (bridge.PlayerUI) foot_controls(*bridge.PlayerUI, hub, bridge);
   if (bridge.CarUI) driving_controls(*bridge.CarUI, bridge, false);

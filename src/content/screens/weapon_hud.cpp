@@ -26,7 +26,6 @@ constexpr float kSlotSize = 190;
 constexpr float kScopeFieldOfView = 18;  ///< Degrees while looking through a scope.
 constexpr float kKillMarkSeconds = 0.6f;
 
-
 /// A soft-edged band: 1 within half_width of zero, fading over a pixel or two.
 float band(float d, float half_width) { return std::clamp((half_width - std::abs(d)) * 40 + 0.5f, 0.0f, 1.0f); }
 

@@ -1,5 +1,6 @@
 // Life on foot in the two maps: the stands sell what they show and hand play back when their window closes, and every
-// ladder mounts a body facing its rungs at both ends, on flat ground, with its top under the roof the body walks on.
+// ladder mounts a body facing its rungs at both ends, on flat ground, with its top under the roof the body walks on;
+// an apartment's sale sign and the way out of its door stand on open pavement.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "engine/ui/selectable.h"
 #include "game/character/ladder_volume.h"
 #include "game/character/status.h"
+#include "game/city/apartments.h"
 #include "game/game_fixture.h"
 #include "game/input/cursor_capture.h"
 #include "game/input/scene_input_manager.h"
@@ -116,6 +118,28 @@ TEST_P(TownLifeTest, EveryLadderMountsAFacingBodyAtBothEndsAndTopsOutUnderTheRoo
     EXPECT_NEAR(hit.point.y, top->position().y, 0.05f);
     Vec3 hand = ladder->find("Topo")->get<game::LaddeTriggers>()->HandPos->position();
     EXPECT_NEAR(hand.y - hit.point.y, 0.09f, 0.05f) << "the hand closes on the roof's edge";
+  }
+}
+
+/// Standing room for a body at a point on the ground: nothing solid where it stands, the ground just under it.
+void expect_open(const Vec3& at, const std::string& what) {
+  EXPECT_TRUE(
+      Physics::overlap_sphere(at + Vec3(0, 1.0f, 0), 0.4f, kDefaultRaycastLayers, QueryTriggers::Ignore).empty())
+      << what << " is inside something";
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::raycast(at + Vec3(0, 2, 0), Vec3(0, -1, 0), hit, 4)) << what;
+  EXPECT_NEAR(hit.point.y, at.y, 0.5f) << what << " stands on the ground";
+}
+
+TEST_P(TownLifeTest, AnApartmentsSignAndTheWayOutOfItsDoorAreOpenPavement) {
+  auto apartments = world().find_all<game::ApartmentInfo>();
+  ASSERT_FALSE(apartments.empty());
+  for (game::ApartmentInfo* flat : apartments) {
+    SCOPED_TRACE(flat->ApartmentName);
+    for (auto* door : flat->object().get_all_in_children<game::ApartmentTeleport>(true))
+      if (!door->Inside) expect_open(door->GoTo->position(), "the way out");
+    if (auto* sign = flat->object().get_in_children<game::ApartmentSale>(true); sign && !flat->owned())
+      expect_open(sign->object().position() + sign->object().forward() * -1.5f, "the buyer's spot");
   }
 }
 

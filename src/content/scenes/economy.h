@@ -1,0 +1,32 @@
+#pragma once
+// What things cost in the towns, and what a new player starts with. The gun shop's prices (screens/gun_store.cpp),
+// the fuel price (town_driving.cpp) and the hospital fee (game/character/health.h) are set beside what they sell;
+// the figures here are chosen against them:
+// - the starting cash buys the pistol (600) and fills a tank (100 units at 8: 800) with a little left;
+// - cash in the street (15 to 198 a note, nine notes across the maps), the pumps and the hospital keep money moving;
+//   the missions' rewards make the earnings;
+// - the village flat is a first goal a few missions away; the seafront flat is the long one.
+
+namespace content::economy {
+
+/// Money on the first run, written with the first-run values.
+inline constexpr int kStartingCash = 1500;
+
+/// An apartment for sale: what its sale sign says and what it costs. Its name keys its saved ownership.
+struct ApartmentOffer {
+  const char* name;
+  const char* description;
+  int price;  ///< Money units; a balance must exceed it to buy.
+  bool owned_from_start;
+};
+
+inline constexpr ApartmentOffer kKitnetDaOrla{
+    "Kitnet da Orla", "Sua primeira casa: quarto, sala e cozinha a duas quadras da praia.", 0, true};
+inline constexpr ApartmentOffer kCasaDaPraca{
+    "Casa da Praça", "Apartamento com vista para a praça da vila, mobiliado, pronto para morar.", 6000, false};
+inline constexpr ApartmentOffer kCoberturaAtlantico{
+    "Cobertura Atlântico", "O melhor endereço da orla: sala ampla, cozinha completa e vista para o mar.", 15000, false};
+
+inline constexpr const ApartmentOffer* kApartmentOffers[] = {&kKitnetDaOrla, &kCasaDaPraca, &kCoberturaAtlantico};
+
+}  // namespace content::economy
