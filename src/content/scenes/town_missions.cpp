@@ -61,10 +61,11 @@ struct DestinationKind {
 };
 
 constexpr DestinationKind kDestinations[] = {
-    {PlaceKind::Hospital, "Hospital", "local_hospital"},  {PlaceKind::FuelStation, "Posto", "local_gas_station"},
-    {PlaceKind::GunShop, "Loja de armas", "gps_fixed"},   {PlaceKind::FoodStand, "Lanche", "restaurant"},
-    {PlaceKind::DrinkStand, "Bebidas", "local_drink"},    {PlaceKind::Room, "Casa", "home"},
-    {PlaceKind::TravelPoint, "Viagem", "directions_bus"}, {PlaceKind::FootballPitch, "Campinho", "sports_soccer"},
+    {PlaceKind::Hospital, "Hospital", "local_hospital"},     {PlaceKind::FuelStation, "Posto", "local_gas_station"},
+    {PlaceKind::GunShop, "Loja de armas", "gps_fixed"},      {PlaceKind::FoodStand, "Lanche", "restaurant"},
+    {PlaceKind::DrinkStand, "Bebidas", "local_drink"},       {PlaceKind::Room, "Casa", "home"},
+    {PlaceKind::Apartment, "Apartamento", "apartment"},      {PlaceKind::TravelPoint, "Viagem", "directions_bus"},
+    {PlaceKind::FootballPitch, "Campinho", "sports_soccer"},
 };
 
 /// The trigger that ends the guidance at a place: round the kerb in front of it, where the route leaves the
