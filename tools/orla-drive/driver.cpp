@@ -286,6 +286,7 @@ bool Driver::execute(const std::vector<std::string>& w, std::string& error) {
   if (cmd == "need") return need(3, "need hungry|thirst VALUE") && cmd_need(w[1], w[2], error);
   if (cmd == "give") return need(2, "give GUN") && cmd_give(w[1], error);
   if (cmd == "fuel") return need(2, "fuel UNITS") && cmd_fuel(w[1], error);
+  if (cmd == "speed") return need(2, "speed KMH") && cmd_speed(w[1], error);
   if (cmd == "monkey") {
     float s = 0;
     if (!need(2, "monkey SECONDS") || !to_float(w[1], s)) {
@@ -499,6 +500,23 @@ bool Driver::cmd_fuel(const std::string& units, std::string& error) {
     error = "\"" + units + "\" is not a fuel level";
   } else {
     tank->currentFuel = std::min(v, static_cast<float>(tank->capacity));
+    frames(1);
+    return true;
+  }
+  return false;
+}
+
+bool Driver::cmd_speed(const std::string& kmh, std::string& error) {
+  engine::Object* player = engine::world().find_with_tag("Player");
+  auto* utils = player ? player->get_in_parent<game::VeiculoUtilsCore>() : nullptr;
+  auto* body = utils ? utils->object().get<engine::Rigidbody>() : nullptr;
+  float v = 0;
+  if (!body) {
+    error = "the player drives no vehicle";
+  } else if (!to_float(kmh, v)) {
+    error = "\"" + kmh + "\" is not a speed";
+  } else {
+    body->set_velocity(utils->object().forward() * (v / 3.6f));
     frames(1);
     return true;
   }

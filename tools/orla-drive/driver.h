@@ -47,6 +47,8 @@ class Driver {
   bool cmd_give(const std::string& gun, std::string& error);
   /// Sets the fuel left in the driven vehicle's tank, to start nearly dry without driving it empty.
   bool cmd_fuel(const std::string& units, std::string& error);
+  /// Sets the driven vehicle going straight ahead at that speed, as a long run-up would.
+  bool cmd_speed(const std::string& kmh, std::string& error);
   bool cmd_shot(const std::string& file, std::string& error);
   bool cmd_monkey(float seconds, std::string& error);
   bool cmd_set(const std::vector<std::string>& w, std::string& error);

@@ -126,6 +126,9 @@ void build_police_car(Object& root) {
   const art::VehicleModel model = art::police_car_model();
   std::vector<Object*> parts = art::spawn_vehicle(model, root);
   add_vehicle_body(root, model, spec);
+  // The driver takes the car through the streets at town speeds and parks it by moving it; the swept stop of fast
+  // bodies is for the player's top-speed runs and turned a parked-and-sent car over.
+  root.get<engine::Rigidbody>()->collision_detection = engine::CollisionDetection::Discrete;
   add_drive(root, parts, model, spec);
   add_engine_sound(root, model);
   add_light_bar(root, parts, model);

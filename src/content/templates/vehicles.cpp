@@ -409,6 +409,7 @@ const VehicleSpec* find_vehicle(const std::string& name) {
 
 void add_vehicle_body(Object& root, const art::VehicleModel& model, const VehicleSpec& spec) {
   add_car_body(Worn{model, root, {}}, spec, model.wheels.front().radius);
+  child(root, "COM", spec.centre_of_mass).add<game::COM>();
 }
 
 void build_vehicle(Object& root, const VehicleSpec& spec) {

@@ -426,7 +426,7 @@ void PhysicsWorld::pre_step(float dt) {
 
 namespace {
 
-/// The first solid thing a fast body's centre swept through during the step.
+/// The first solid thing one of a fast body's shapes swept through during the step.
 class FastSweep final : public btCollisionWorld::ClosestConvexResultCallback {
  public:
   FastSweep(const btCollisionObject* me, const btVector3& from, const btVector3& to, btScalar thickness)
@@ -436,9 +436,8 @@ class FastSweep final : public btCollisionWorld::ClosestConvexResultCallback {
     return other != me_ && other->hasContactResponse() && pair_allowed(me_, other);
   }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& hit, bool normal_in_world) override {
-    // The probe may reach into the ground the body rests on (a car's centre of mass sits low in its box), and the
-    // step's own contacts hold a surface that the body runs along or sinks into by less than its thickness. Only
-    // a surface that the step would have carried it deeper past than that is one it passed through.
+    // The step's own contacts hold a surface that the body rests on, runs along or sinks into by less than its
+    // thickness. Only a surface that the step would have carried it deeper past than that is one it passed through.
     btVector3 normal = normal_in_world
                            ? hit.m_hitNormalLocal
                            : hit.m_hitCollisionObject->getWorldTransform().getBasis() * hit.m_hitNormalLocal;
@@ -455,22 +454,35 @@ class FastSweep final : public btCollisionWorld::ClosestConvexResultCallback {
 }  // namespace
 
 void PhysicsWorld::stop_fast_body(Rigidbody& b) {
-  // Bullet's own continuous detection skips compound shapes, which every body here is: sweep a sphere of the
-  // body's thinnest size from where its centre was to where it is, and stop it at the first wall.
+  // Bullet's own continuous detection skips compound shapes, which every body here is: sweep each of the body's
+  // shapes from where the step began to where it ended, and stop the body where the first of them met a wall.
+  // Its own shapes, not a probe about its centre of mass: a car's sits low, and a probe about it would reach below
+  // the body into the kerbs and the road under its wheels, while the car's nose went into the wall unswept.
   BodyState& s = *b.state_;
-  btVector3 from = bt(s.pre_center), to = s.rb->getCenterOfMassPosition();
-  if ((to - from).length() < s.ccd_radius) return;
-  btSphereShape probe(s.ccd_radius);
-  FastSweep cb(s.rb, from, to, s.ccd_radius);
-  world_->convexSweepTest(&probe, btTransform(btQuaternion::getIdentity(), from),
-                          btTransform(btQuaternion::getIdentity(), to), cb);
-  if (!cb.hasHit()) return;
-  btTransform t = s.rb->getWorldTransform();
-  t.setOrigin(from.lerp(to, cb.m_closestHitFraction) + cb.m_hitNormalWorld * 1e-3f);
+  const btTransform now = s.rb->getWorldTransform();
+  btTransform before = now;
+  before.setOrigin(bt(s.pre_center));
+  if ((now.getOrigin() - before.getOrigin()).length() < s.ccd_radius) return;
+  btScalar first = 1;
+  btVector3 normal(0, 0, 0);
+  for (int i = 0; i < s.compound->getNumChildShapes(); ++i) {
+    btCollisionShape* shape = s.compound->getChildShape(i);
+    if (!shape->isConvex()) continue;
+    const btTransform from = before * s.compound->getChildTransform(i), to = now * s.compound->getChildTransform(i);
+    FastSweep cb(s.rb, from.getOrigin(), to.getOrigin(), s.ccd_radius);
+    world_->convexSweepTest(static_cast<btConvexShape*>(shape), from, to, cb);
+    if (cb.hasHit() && cb.m_closestHitFraction < first) {
+      first = cb.m_closestHitFraction;
+      normal = cb.m_hitNormalWorld;
+    }
+  }
+  if (first >= 1) return;
+  btTransform t = now;
+  t.setOrigin(before.getOrigin().lerp(now.getOrigin(), first) + normal * 1e-3f);
   s.rb->setWorldTransform(t);
   btVector3 v = s.rb->getLinearVelocity();
-  btScalar into = v.dot(cb.m_hitNormalWorld);
-  if (into < 0) s.rb->setLinearVelocity(v - cb.m_hitNormalWorld * into);
+  btScalar into = v.dot(normal);
+  if (into < 0) s.rb->setLinearVelocity(v - normal * into);
 }
 
 void PhysicsWorld::post_step() {

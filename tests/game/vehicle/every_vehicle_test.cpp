@@ -167,16 +167,20 @@ TEST_F(EveryVehicle, AtTopSpeedNoneDrivesThroughABuilding) {
     accelerate_to(d, spec->top_speed - 8, 120);
     const float top = kmh(d.object());
     auto& body = *d.object().get<Rigidbody>();
-    float front = 0;
+    float deepest = 0;
     for (int i = 0; i < 60 * 120 && d.object().position().z < 1190; ++i) frames(1);
     for (int i = 0; i < 60 * 2; ++i) {
       frames(1);
-      front = std::max(front, body.world_center_of_mass().z);
+      deepest = std::max(deepest, body.world_center_of_mass().z);
     }
-    std::printf("[figures] %-14s top speed %.0f km/h (limit %.0f); its centre stopped %.2f m before the wall\n",
-                spec->name.c_str(), top, spec->top_speed, 1200 - front);
+    const float rest = body.world_center_of_mass().z;
+    std::printf(
+        "[figures] %-14s top speed %.0f km/h (limit %.0f); its centre came to %.2f m of the wall and rests "
+        "%.2f m before it\n",
+        spec->name.c_str(), top, spec->top_speed, 1200 - deepest, 1200 - rest);
     EXPECT_GE(top, spec->top_speed - 10) << spec->name << " reached its top speed";
-    EXPECT_LT(front, 1200) << spec->name << " stopped at the wall";
+    EXPECT_LT(rest, 1200) << spec->name << " stopped at the wall";
+    EXPECT_LT(deepest, 1200) << spec->name << " never went into it";
     d.object().set_active(false);
   }
 }
