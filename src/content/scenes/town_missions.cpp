@@ -50,7 +50,8 @@ const std::vector<game::MissaoMatar> kKillTable = {
     {.Npc = true, .Policial = true, .Tempo = 120, .NumeroMorteObjetivo = 5, .Recompensa = 2500},
 };
 
-constexpr float kArrivalRadius = 12;  ///< Metres round a destination's place that count as arriving there.
+constexpr float kArrivalRadius = 12;  ///< Metres round the kerb before a destination that count as arriving there.
+constexpr float kArrivalMargin = 4;   ///< Metres beyond the place itself.
 
 /// One GPS button for every place of a kind.
 struct DestinationKind {
@@ -60,20 +61,24 @@ struct DestinationKind {
 };
 
 constexpr DestinationKind kDestinations[] = {
-    {PlaceKind::Hospital, "Hospital", "local_hospital"},  {PlaceKind::FuelStation, "Posto", "local_gas_station"},
-    {PlaceKind::GunShop, "Loja de armas", "gps_fixed"},   {PlaceKind::FoodStand, "Lanche", "restaurant"},
-    {PlaceKind::DrinkStand, "Bebidas", "local_drink"},    {PlaceKind::Room, "Casa", "home"},
-    {PlaceKind::TravelPoint, "Viagem", "directions_bus"}, {PlaceKind::FootballPitch, "Campinho", "sports_soccer"},
+    {PlaceKind::Hospital, "Hospital", "local_hospital"},     {PlaceKind::FuelStation, "Posto", "local_gas_station"},
+    {PlaceKind::GunShop, "Loja de armas", "gps_fixed"},      {PlaceKind::FoodStand, "Lanche", "restaurant"},
+    {PlaceKind::DrinkStand, "Bebidas", "local_drink"},       {PlaceKind::Room, "Casa", "home"},
+    {PlaceKind::Apartment, "Apartamento", "apartment"},      {PlaceKind::TravelPoint, "Viagem", "directions_bus"},
+    {PlaceKind::FootballPitch, "Campinho", "sports_soccer"},
 };
 
-/// The trigger round a destination that ends the guidance there.
-engine::Object& arrival(engine::Object& parent, const Place& place, game::Navigator& navigator) {
-  engine::Object& o = engine::world().create("Destino", &parent);
+/// The trigger that ends the guidance at a place: round the kerb in front of it, where the route leaves the
+/// street, and wide enough to take in the place itself, however far it stands back from the street.
+engine::Object& arrival(const MapPlan& plan, engine::Object& parent, const Place& place, const std::string& name,
+                        game::Navigator& navigator) {
+  engine::Object& o = engine::world().create("Destino " + name, &parent);
   o.set_layer(engine::kIgnoreRaycastLayer);
-  o.set_position(place.position);
+  const Vec3 kerb = plan.roads.nearest_point(place.position);
+  o.set_position(kerb);
   auto& sphere = o.add<engine::SphereCollider>();
   sphere.is_trigger = true;
-  sphere.radius = kArrivalRadius;
+  sphere.radius = std::max(kArrivalRadius, engine::distance(kerb, place.position) + kArrivalMargin);
   o.add<game::Destino>().navigator = &navigator;
   return o;
 }
@@ -86,9 +91,11 @@ std::vector<screens::GpsDestination> destinations(const MapPlan& plan, engine::O
     if (places.empty()) continue;
     screens::GpsDestination d{kind.label, kind.icon};
     if (places.size() == 1)
-      d.fixed = &arrival(parent, *places.front(), navigator);
+      d.fixed = &arrival(plan, parent, *places.front(), kind.label, navigator);
     else
-      for (const Place* p : places) d.nearest_of.push_back(&arrival(parent, *p, navigator));
+      for (size_t i = 0; i < places.size(); ++i)
+        d.nearest_of.push_back(
+            &arrival(plan, parent, *places[i], std::string(kind.label) + " " + std::to_string(i + 1), navigator));
     out.push_back(std::move(d));
   }
   out.push_back({"Cancelar rota", "cancel"});
@@ -167,7 +174,8 @@ game::MissoesMatar& kill_missions(engine::Object& parent, const std::vector<Vec3
   return manager;
 }
 
-/// People standing about the streets, whose deaths count for the kill missions; they come back after a while.
+/// People standing about the streets; like every body that comes back after a while, their deaths count for the
+/// kill missions.
 void bystanders(engine::Object& parent, const std::vector<Vec3>& spots) {
   static const art::HumanoidLook looks[] = {
       {.height = 1.72f, .skin = 0x8d5524, .shirt = 0xe4572e, .trousers = 0x2e3a59, .shorts = true},
@@ -200,7 +208,6 @@ void bystanders(engine::Object& parent, const std::vector<Vec3>& spots) {
     health.health = kBystanderHealth;
     health.canRespawn = true;
     templates::add_hit_boxes(body, look.height);
-    body.add<game::ContaMorte>();
   }
 }
 

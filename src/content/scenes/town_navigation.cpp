@@ -85,6 +85,7 @@ constexpr PlaceIcon kPlaceIcons[] = {
     {PlaceKind::GunShop, "gps_fixed", 0xff7a45},          {PlaceKind::FoodStand, "restaurant", 0x7bd88f},
     {PlaceKind::DrinkStand, "local_drink", 0x4bb4f2},     {PlaceKind::Room, "home", 0xf2e14b},
     {PlaceKind::TravelPoint, "directions_bus", 0xc58bff}, {PlaceKind::FootballPitch, "sports_soccer", 0xffffff},
+    {PlaceKind::Apartment, "apartment", 0xf2e14b},
 };
 
 }  // namespace

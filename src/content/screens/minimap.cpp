@@ -3,6 +3,7 @@
 #include "content/screens/kit.h"
 #include "engine/ui/layout.h"
 #include "game/city/navigator.h"
+#include "game/city/policia.h"
 #include "game/city/radar.h"
 #include "game/shell/global_objects.h"
 
@@ -40,13 +41,14 @@ ui::Icon& map_icon(engine::Object& parent, const std::string& name, engine::Colo
   return icon;
 }
 
-/// "PROCURADO" over the radar's top edge, with the police's badge.
+/// "PROCURADO" across the top of the radar, with the police's badge.
 engine::Object& wanted_flag(engine::Object& radar) {
   ui::Image& flag = ui::make_image(radar, theme().danger, "Procurado");
   flag.set_rounded(14);
   flag.raycast_target = false;
   ui::Rect& r = rect_of(flag.object());
-  r.set_anchor({0.5f, 1}, {300, 56}, {0, 8});
+  r.set_anchor({0.5f, 1}, {300, 56}, {0, -14});
+  r.pivot = {0.5f, 1};
   ui::Icon& badge = ui::make_icon(flag.object(), theme(), "local_police", 40);
   badge.color = theme().text;
   rect_of(badge.object()).set_anchor({0, 0.5f}, {48, 48}, {34, 0});
@@ -104,6 +106,8 @@ engine::Object& build_minimap(game::GlobalObjects& hub, std::shared_ptr<const ga
   auto& radar = frame.object().add<game::Radar>();
   radar.view = &view;
   radar.MiniMapa = &animator;
+  // The wanted level on the hub raises the flag.
+  if (auto* police = hub.object().get<game::Policia>()) police->MiniMapa = &animator;
   radar.frame = &frame;
   radar.flag = &wanted_flag(frame.object());
   hub.RadarUI = &frame.object();

@@ -7,6 +7,8 @@
 #include "engine/scene/templates.h"
 #include "engine/scene/world.h"
 #include "game/character/status.h"
+#include "game/city/ai_law.h"
+#include "game/city/missions.h"
 #include "game/shell/anuncios.h"
 #include "game/shell/global_objects.h"
 #include "game/vehicle/biker_anim.h"
@@ -67,6 +69,7 @@ void HealthCore::schedule_respawn() {
     if (!Delay) {
       Delay = true;
       start_routine([](HealthCore* self) -> engine::Routine {
+        MissoesMatar::ContarMorte(self->object().get<AILaw>() != nullptr);
         if (WantedLevelLink* w = self->wanted()) w->EscolherNivel(w->notorietyLevel() + 1);
         self->set_body_inert(true);
         co_await engine::wait_seconds(1);

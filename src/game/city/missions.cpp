@@ -258,15 +258,3 @@ engine::Routine MissoesMatar::Perdeu() {
 }
 
 }  // namespace game
-
-namespace game {
-
-void ContaMorte::on_frame() {
-  auto* body = get<HealthCore>();
-  if (!body) return;
-  const bool dead = body->health < 1;
-  if (dead && !counted_) MissoesMatar::ContarMorte(policial);
-  counted_ = dead;
-}
-
-}  // namespace game

@@ -96,7 +96,8 @@ class MissoesMatar final : public engine::Component {
   void Abrir();
   void Ativar();
   void Fechar();
-  /// A pedestrian or officer has died: it counts for the current mission when the row counts its kind.
+  /// A pedestrian or officer has died (a body that comes back, or an officer a police car dropped): it counts for
+  /// the current mission when the row counts its kind.
   static void ContarMorte(bool policial);
   /// The offer text of a row.
   static std::string texto(const MissaoMatar& row);
@@ -111,22 +112,6 @@ class MissoesMatar final : public engine::Component {
   engine::Routine Missao();
   engine::Routine Ganhou(int recompensa);
   engine::Routine Perdeu();
-};
-
-}  // namespace game
-
-namespace game {
-
-class HealthCore;
-
-/// Tells the kill missions of its body's death, once a death: a civilian's, or with `policial` an officer's.
-class ContaMorte final : public engine::Component {
- public:
-  bool policial = false;
-
- private:
-  void on_frame() override;
-  bool counted_ = false;
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/builders.h"
 #include "game/character/health.h"
+#include "game/city/ai_law.h"
 #include "game/city/missions.h"
 #include "game/city/navigator.h"
 #include "game/city/town_core.h"
@@ -173,21 +174,26 @@ TEST_F(KillMissions, TheSameRowRunsItsFullTimeAgainAndThePlayersDeathLosesIt) {
   EXPECT_TRUE(kill_->MissaoFracassada->active_self());
 }
 
-TEST_F(KillMissions, ABodyTellsTheMissionOfItsDeathOnce) {
+TEST_F(KillMissions, ABodyThatComesBackCountsOnceADeathAndAnOfficerByItsLaw) {
   accept({.Npc = true, .Policial = false, .Tempo = 60, .NumeroMorteObjetivo = 5, .Recompensa = 100});
-  Object& body = world().create("Pedestre");
-  auto& health = body.add<game::Health>();
-  health.canRespawn = true;
-  body.add<game::ContaMorte>();
+  auto body = [](const char* name) -> game::Health& {
+    auto& health = world().create(name).add<game::Health>();
+    health.canRespawn = true;
+    return health;
+  };
+  game::Health& civilian = body("Pedestre");
+  game::Health& officer = body("Policial");
+  officer.object().add<game::AILaw>();
   frames(2);
-  health.health = 0;
+  civilian.health = 0;
+  officer.health = 0;
   frames(30);
-  EXPECT_EQ(kill_->MortesAtual, 1);
-  health.health = 100;
+  EXPECT_EQ(kill_->MortesAtual, 1) << "the officer does not count for a row of civilians";
+  seconds(game::HealthCore::kBodyRespawnSeconds);
+  EXPECT_GE(civilian.health, 1) << "came back";
+  civilian.health = 0;
   frames(2);
-  health.health = 0;
-  frames(2);
-  EXPECT_EQ(kill_->MortesAtual, 2) << "a body that came back counts again";
+  EXPECT_EQ(kill_->MortesAtual, 2);
 }
 
 class Deliveries : public Missions {
