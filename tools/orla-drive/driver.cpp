@@ -27,6 +27,8 @@
 #include "game/character/status.h"
 #include "game/shell/global_objects.h"
 #include "game/vehicle/door_interaction.h"
+#include "game/vehicle/drivetrain.h"
+#include "game/vehicle/fuel.h"
 #include "game/vehicle/veiculo_utils.h"
 #include "game/weapons/weapon_control.h"
 #include "game/weapons/weapon_info.h"
@@ -66,6 +68,13 @@ engine::Object* nearest_with_component(const std::string& class_name, const engi
   return best;
 }
 
+/// The wanted level 0..5 of the scene's hub; 0 without one.
+int wanted_level() {
+  game::GlobalObjects* hub = game::GlobalObjects::instance.get();
+  auto* police = hub ? dynamic_cast<game::WantedLevelLink*>(hub->copManager()) : nullptr;
+  return police ? police->WantedLevel() : 0;
+}
+
 /// Where the local player stands, its health, its needs, whether it sits in a vehicle or holds a ladder; null without
 /// a player.
 nlohmann::json player_state() {
@@ -83,6 +92,7 @@ nlohmann::json player_state() {
     out["parkour_move"] = controller->ParkourID;
     out["jump"] = controller->Parkour;
     out["aim"] = controller->Aim;
+    out["attack"] = controller->Attack;
     out["sitting"] = controller->Sitting;
     out["sleeping"] = controller->Sleeping;
   }
@@ -106,7 +116,10 @@ nlohmann::json vehicle_state() {
   game::VeiculoUtilsCore* utils = game::ActionCarCore::utils_of(*entry->MySit);
   if (!utils) return nullptr;
   engine::Vec3 p = utils->object().position();
-  return {{"position", {p.x, p.y, p.z}}, {"kmh", utils->Velocidade}};
+  nlohmann::json out = {{"position", {p.x, p.y, p.z}}, {"kmh", utils->Velocidade}};
+  if (auto* drive = utils->object().get<game::Drivetrain>()) out["steer"] = drive->steer;
+  if (auto* tank = utils->object().get_in_children<game::FuelManager>(true)) out["fuel"] = tank->currentFuel;
+  return out;
 }
 
 }  // namespace
@@ -192,7 +205,7 @@ nlohmann::json Driver::state() const {
   for (const auto& [key, value] : engine::settings().entries())
     std::visit([&](const auto& v) { saved[key] = v; }, value);
   s["saved"] = saved;
-  s["wanted"] = 0;
+  s["wanted"] = wanted_level();
   s["player"] = player_state();
   s["vehicle"] = vehicle_state();
   s["frame"] = engine::time().frame;
@@ -272,6 +285,7 @@ bool Driver::execute(const std::vector<std::string>& w, std::string& error) {
   if (cmd == "goto") return need(2, "goto TARGET") && cmd_goto(w[1], error);
   if (cmd == "need") return need(3, "need hungry|thirst VALUE") && cmd_need(w[1], w[2], error);
   if (cmd == "give") return need(2, "give GUN") && cmd_give(w[1], error);
+  if (cmd == "fuel") return need(2, "fuel UNITS") && cmd_fuel(w[1], error);
   if (cmd == "monkey") {
     float s = 0;
     if (!need(2, "monkey SECONDS") || !to_float(w[1], s)) {
@@ -375,8 +389,18 @@ bool Driver::cmd_input(const std::vector<std::string>& w, std::string& error) {
   }
   if (cmd == "touch") {
     float id = 0;
-    if (w.size() != 5 || !to_float(w[1], id) || !to_float(w[3], x) || !to_float(w[4], y))
+    bool named = w.size() >= 4 && !to_float(w[3], x);
+    if (named) {
+      // A named element: its centre, moved by an optional offset in screen points.
+      engine::Vec2 at{0}, by{0};
+      bool offset = w.size() == 6 && to_float(w[4], by.x) && to_float(w[5], by.y);
+      if ((w.size() != 4 && !offset) || !to_float(w[1], id)) return usage("touch ID down|move|up TARGET [DX DY]");
+      if (!find_touchable(w[3], w[2] == "down", at, error)) return false;
+      x = at.x + by.x;
+      y = at.y + by.y;
+    } else if (w.size() != 5 || !to_float(w[1], id) || !to_float(w[3], x) || !to_float(w[4], y)) {
       return usage("touch ID down|move|up X Y");
+    }
     in::TouchPhase phase = w[2] == "down"   ? in::TouchPhase::Began
                            : w[2] == "move" ? in::TouchPhase::Moved
                            : w[2] == "up"   ? in::TouchPhase::Ended
@@ -460,6 +484,23 @@ bool Driver::cmd_need(const std::string& which, const std::string& value, std::s
     return true;
   } else {
     error = "the needs are hungry and thirst, not \"" + which + "\"";
+  }
+  return false;
+}
+
+bool Driver::cmd_fuel(const std::string& units, std::string& error) {
+  engine::Object* player = engine::world().find_with_tag("Player");
+  auto* utils = player ? player->get_in_parent<game::VeiculoUtilsCore>() : nullptr;
+  auto* tank = utils ? utils->object().get_in_children<game::FuelManager>(true) : nullptr;
+  float v = 0;
+  if (!tank) {
+    error = "the player drives no vehicle with a tank";
+  } else if (!to_float(units, v) || v < 0) {
+    error = "\"" + units + "\" is not a fuel level";
+  } else {
+    tank->currentFuel = std::min(v, static_cast<float>(tank->capacity));
+    frames(1);
+    return true;
   }
   return false;
 }

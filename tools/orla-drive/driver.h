@@ -45,6 +45,8 @@ class Driver {
   bool cmd_need(const std::string& which, const std::string& value, std::string& error);
   /// Puts a new gun of that template into its slot of the player's weapons, as a pickup would.
   bool cmd_give(const std::string& gun, std::string& error);
+  /// Sets the fuel left in the driven vehicle's tank, to start nearly dry without driving it empty.
+  bool cmd_fuel(const std::string& units, std::string& error);
   bool cmd_shot(const std::string& file, std::string& error);
   bool cmd_monkey(float seconds, std::string& error);
   bool cmd_set(const std::vector<std::string>& w, std::string& error);

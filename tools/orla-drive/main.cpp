@@ -13,8 +13,9 @@ constexpr const char* kUsage =
     "usage: orla-drive [--data DIR] [--master URL] [--config FILE] [--seed N] [--window WxH] [--realtime] SCRIPT\n"
     "  SCRIPT is a file of commands, or - to read them from standard input as they come.\n"
     "  Commands: set KEY int|float|text VALUE, launch [SCENE], wait SECONDS, key NAME down|up|tap, type TEXT,\n"
-    "  mouse DX DY, button left|right down|up|tap, pad CONTROL VALUE, touch ID down|move|up X Y, tilt X,\n"
-    "  click TARGET, goto TARGET, need hungry|thirst VALUE, give GUN, monkey SECONDS, shot FILE.png, state, expect "
+    "  mouse DX DY, button left|right down|up|tap, pad CONTROL VALUE, touch ID down|move|up X Y|NAME [DX DY],\n"
+    "  tilt X, click TARGET, goto TARGET, need hungry|thirst VALUE, give GUN, fuel UNITS, monkey SECONDS,\n"
+    "  shot FILE.png, state, expect "
     "PATH OP VALUE,\n"
     "  until PATH OP VALUE SECONDS.\n";
 }

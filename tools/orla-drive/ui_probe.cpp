@@ -51,6 +51,14 @@ bool is_drawn(const engine::Object& o) {
   return found;
 }
 
+/// Whether a press at the point lands on the object or one of its children.
+bool uncovered(const engine::Object& o, engine::Vec2 point, const std::string& target, std::string& error) {
+  ui::Graphic* hit = ui::EventSystem::current().raycast(point);
+  if (hit && (&hit->object() == &o || hit->object().is_child_of(o))) return true;
+  error = "\"" + target + "\" is covered" + (hit ? " by " + hit->name() : std::string());
+  return false;
+}
+
 }  // namespace
 
 nlohmann::json visible_texts() {
@@ -93,12 +101,17 @@ bool find_clickable(const std::string& target, engine::Vec2& point, std::string&
     return false;
   }
   point = rect->screen_rect().center();
-  ui::Graphic* hit = ui::EventSystem::current().raycast(point);
-  if (!hit || (&hit->object() != &found->object() && !hit->object().is_child_of(found->object()))) {
-    error = "\"" + target + "\" is covered" + (hit ? " by " + hit->name() : std::string());
-    return false;
+  return uncovered(found->object(), point, target, error);
+}
+
+bool find_touchable(const std::string& target, bool landing, engine::Vec2& point, std::string& error) {
+  for (ui::Rect* rect : engine::world().find_all<ui::Rect>()) {
+    if (rect->object().name != target || !rect->object().active()) continue;
+    point = rect->screen_rect().center();
+    return !landing || uncovered(rect->object(), point, target, error);
   }
-  return true;
+  error = "no shown element \"" + target + "\"";
+  return false;
 }
 
 }  // namespace drive

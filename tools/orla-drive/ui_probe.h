@@ -16,5 +16,8 @@ nlohmann::json visible_controls();
 /// Finds the visible control with this caption (or, failing that, object name) and the point to press on it.
 /// False with a reason when it is hidden, covered by something else, or locked.
 bool find_clickable(const std::string& target, engine::Vec2& point, std::string& error);
+/// The centre of the shown element of that object name (a stick, a pad), for a finger to land on. False with a
+/// reason when there is none, or, when `landing`, something else lies over its centre (a finger may lift anywhere).
+bool find_touchable(const std::string& target, bool landing, engine::Vec2& point, std::string& error);
 
 }  // namespace drive

@@ -15,7 +15,7 @@ namespace vp = vehicle_parts;
 namespace {
 
 // Degrees: a rider's eyes look down past the bars to the road ahead.
-constexpr float kRiderLooksDown = 14;
+constexpr float kRiderLooksDown = 24;
 
 struct BikeSpec {
   const char* name;
@@ -150,7 +150,7 @@ void finish_points(Bike& b, const Vec3& fuel_cap, const Vec3& fuel_facing) {
   // The rider mounts from the left, the side of the stand.
   b.a.seat({0, s.seat_y, s.seat_z}, {-0.75f, 0, s.seat_z + 0.15f}, "");
   b.a.point(vp::kFuelCap, vp::kBody, fuel_cap, fuel_facing);
-  b.a.cameras({0, s.seat_y + 0.78f, s.seat_z + 0.32f}, s.head_y + 0.2f, s.wheelbase + s.front_radius + s.rear_radius,
+  b.a.cameras({0, s.seat_y + 0.78f, s.seat_z + 0.34f}, s.head_y + 0.2f, s.wheelbase + s.front_radius + s.rear_radius,
               kRiderLooksDown);
   b.a.shadow(0.75f, s.wheelbase + 0.9f);
 }

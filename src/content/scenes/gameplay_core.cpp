@@ -1,5 +1,6 @@
 #include "content/scenes/gameplay_core.h"
 
+#include "content/screens/ad_cards.h"
 #include "content/screens/hud.h"
 #include "content/screens/loading_screen.h"
 #include "content/screens/pause_panel.h"
@@ -17,9 +18,11 @@
 #include "game/character/camera_far.h"
 #include "game/character/camera_jogador.h"
 #include "game/character/camera_reposition.h"
+#include "game/city/policia.h"
 #include "game/input/cursor_capture.h"
 #include "game/input/mouse_aim_button.h"
 #include "game/input/scene_input_manager.h"
+#include "game/shell/anuncios.h"
 #include "game/shell/global_objects.h"
 #include "game/shell/iniciar_personagens.h"
 #include "game/shell/pause_menu.h"
@@ -191,9 +194,13 @@ GameplayCore build_gameplay_core(engine::Vec3 start, float yaw_degrees) {
   ensure_gun_templates();
   GameplayCore core;
   engine::BuildScope build;
+  // First, so that the scene's advertisement buttons find it when they start.
+  screens::add_ads_manager();
   engine::Object& hub = engine::world().create("GlobalManager");
   hub.set_tag("GlobalManager");
   core.hub = &hub.add<game::GlobalObjects>();
+  hub.add<game::ControlarAd>();  // the phone's advertisement button
+  hub.add<game::Policia>();
   core.hud = &screens::build_hud(*core.hub);
   core.input = &add_scene_input_manager();
   screens::build_loading_screen();

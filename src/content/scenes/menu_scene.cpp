@@ -2,7 +2,9 @@
 
 #include "content/scenes/economy.h"
 #include "content/scenes/seafront.h"
+#include "content/screens/ad_cards.h"
 #include "content/screens/character_panel.h"
+#include "content/screens/controls_menu.h"
 #include "content/screens/controls_text.h"
 #include "content/screens/kit.h"
 #include "content/screens/loading_screen.h"
@@ -12,6 +14,7 @@
 #include "engine/scene/world.h"
 #include "engine/storage/settings.h"
 #include "engine/ui/event_system.h"
+#include "game/shell/anuncios.h"
 #include "game/shell/menu.h"
 #include "game/shell/menu_botoes.h"
 #include "game/shell/numero_entrados.h"
@@ -46,7 +49,7 @@ void tabs(Kit& kit, game::Menu& menu) {
   bar.BotaoAtivado = ui::Sprite::rounded();
   bar.BotaoDesativado = ui::Sprite::ring();
 
-  Panel column = kit.column({0.03f, 0.5f}, {360, 420}, "Abas");
+  Panel column = kit.column({0.03f, 0.5f}, {360, 560}, "Abas");
   auto add_tab = [&](const char* label, const char* icon, int index) {
     ui::Button& b = column.button(
         label, [ref = engine::Ref<game::MenuBotoes>(&bar), index] { ref->Selecionar(index); }, icon);
@@ -55,6 +58,7 @@ void tabs(Kit& kit, game::Menu& menu) {
   add_tab("Jogar", "map", 0);
   add_tab("Personagem", "person", 1);
   add_tab("Controles", "sports_esports", 2);
+  add_tab("Toque", "touch_app", 3);
 
   // Tab 0: the map picker.
   Panel play = kit.panel({0.97f, 0.5f}, {1080, 760}, "Mapas");
@@ -86,7 +90,10 @@ void tabs(Kit& kit, game::Menu& menu) {
   // Tab 1: the characters, shown in the showcase as they are browsed.
   Panel people = kit.panel({0.97f, 0.5f}, {1080, 760}, "Personagens");
   screens::build_character_panel(people, &menu);
-  bar.Paineis = {&play.object(), &people.object(), &controls.object()};
+  // Tab 3: the touch controls settings.
+  Panel touch = kit.panel({0.97f, 0.5f}, {1080, 960}, "ControlesToque");
+  screens::build_controls_menu(touch);
+  bar.Paineis = {&play.object(), &people.object(), &controls.object(), &touch.object()};
 }
 
 /// Shown on the first run until dismissed.
@@ -140,6 +147,8 @@ void build_menu() {
   first_run_values();
   build_seafront();
   camera();
+  // First, so that the screens built next find it when they register for rewards.
+  screens::add_ads_manager();
   engine::Object& root = engine::world().create("Menu");
   auto& menu = root.add<game::Menu>();
   showcase(menu);
@@ -148,6 +157,7 @@ void build_menu() {
   tutorial(menu);
   damaged_settings_notice();
   screens::build_loading_screen();
+  root.add<game::BannerShow>();
 }
 
 }  // namespace content

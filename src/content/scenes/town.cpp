@@ -8,7 +8,9 @@
 #include "content/art/render_bridge.h"
 #include "content/scenes/block_detail.h"
 #include "content/scenes/seafront.h"
+#include "content/scenes/town_missions.h"
 #include "content/scenes/town_parts.h"
+#include "content/scenes/town_police.h"
 #include "content/screens/loading_screen.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -162,7 +164,10 @@ void build_town(engine::SceneBuild& build, std::shared_ptr<const MapPlan> plan) 
     const Place* spawn = plan->places_of(PlaceKind::Spawn).front();
     build_gameplay_core(spawn->position, spawn->heading);
     town::build_driving(*plan, **root);
+    town::build_police(*plan, **root);
   });
+  build.step(0.2f, [plan, root] { build_guidance(plan, **root); });
+  build.step(0.5f, in_root(town::build_traffic));
 }
 
 void build_cidade(engine::SceneBuild& build) { build_town(build, std::make_shared<MapPlan>(cidade_plan())); }

@@ -81,6 +81,9 @@ void prepare_places();
 void build_driving(const MapPlan& plan, engine::Object& root);
 /// Invisible walls along the map's edge.
 void build_edge(const MapPlan& plan, engine::Object& root);
+/// The street traffic: its waypoints, spawn points and controller, the crossings it takes by turns, the traffic
+/// lights at the avenues' crossings, and the saved switch that turns it all off.
+void build_traffic(const MapPlan& plan, engine::Object& root);
 
 /// Adds a static box collider of `size` around the object's local `center`.
 void add_box_collider(engine::Object& object, const Vec3& size, const Vec3& center = Vec3(0));
@@ -100,6 +103,9 @@ art::Shape ribbon(const MapPlan& plan, Vec2 a, Vec2 b, float left, float right, 
 /// ground.
 art::Shape slab(const MapPlan& plan, Vec2 a, Vec2 b, float left, float right, float lift, float height,
                 float step = 6.0f);
+/// How far from a crossing's centre the asphalt of its roads other than `except` reaches: where that road's kerbs
+/// and markings stop. 0 at a dead end.
+float junction_reach(const RoadGraph& g, int node, int except = -1);
 /// The lowest ground under a footprint of `half` around `centre`, turned by `yaw` degrees.
 float lowest_ground(const MapPlan& plan, Vec2 centre, Vec2 half, float yaw = 0);
 

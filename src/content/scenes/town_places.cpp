@@ -177,11 +177,16 @@ void food_stand(const MapPlan& plan, const Place& p, engine::Object& parent, boo
   stand_counter(o, food);
 }
 
+constexpr Vec3 kForecourt{24, 0.3f, 16};  // metres: the fuel station's concrete forecourt
+constexpr float kForecourtTop = 0.08f;    // metres above the station's place
+
 art::Model fuel_station() {
   art::MeshBuilder b("posto");
   int concrete = b.material(art::materials::concrete()), paint = b.material(art::materials::paint());
   int light = b.material(art::materials::light()), glass = b.material(art::materials::window());
-  b.add(art::box({24, 0.3f, 16}).box_uv(0.5f), art::place({0, 0.15f, 0}), hex(0xd6d2ca), concrete);
+  // The forecourt stands a low step up, which a car rolls over; the islands and their pumps stand on it.
+  b.add(art::box(kForecourt).box_uv(0.5f), art::place({0, kForecourtTop - kForecourt.y / 2, 0}), hex(0xd6d2ca),
+        concrete);
   // The canopy on four pillars, banded in the company's colours.
   b.add(art::box({16, 0.7f, 9}, 0.1f, 1), art::place({0, 5.3f, -1}), kWhite, paint);
   b.add(art::box({16.1f, 0.3f, 9.1f}), art::place({0, 5.0f, -1}), hex(0x1f8a4a), paint);
@@ -190,10 +195,10 @@ art::Model fuel_station() {
     for (float z : {-4.0f, 2.0f}) b.add(art::box({0.5f, 5.0f, 0.5f}), art::place({x, 2.5f, z}), kWhite, paint);
   // Two pump islands.
   for (float x : {-3.5f, 3.5f}) {
-    b.add(art::box({1.2f, 0.25f, 5}, 0.05f, 1), art::place({x, 0.42f, -1}), hex(0xe8e4dc), concrete);
+    b.add(art::box({1.2f, 0.25f, 5}, 0.05f, 1), art::place({x, kForecourtTop + 0.12f, -1}), hex(0xe8e4dc), concrete);
     for (float z : {-2.6f, 0.6f}) {
-      b.add(art::box({0.8f, 1.6f, 0.5f}, 0.06f, 1), art::place({x, 1.35f, z}), hex(0xd8342c), paint);
-      b.add(art::box({0.6f, 0.4f, 0.52f}), art::place({x, 1.65f, z}), kWhite, light);
+      b.add(art::box({0.8f, 1.6f, 0.5f}, 0.06f, 1), art::place({x, kForecourtTop + 1.05f, z}), hex(0xd8342c), paint);
+      b.add(art::box({0.6f, 0.4f, 0.52f}), art::place({x, kForecourtTop + 1.35f, z}), kWhite, light);
     }
   }
   // The shop at the back, and the tall price sign by the road.
@@ -211,6 +216,10 @@ void fuel(const MapPlan& plan, const Place& p, engine::Object& parent) {
   engine::Object& o = at_place(plan, p, "Posto de Gasolina", parent, {12, 8});
   o.set_tag("Posto");
   art::spawn(model, "Posto", &o);
+  engine::Object& forecourt = engine::world().create("Patio", &o);
+  forecourt.set_local_position({0, kForecourtTop - kForecourt.y / 2, 0});
+  forecourt.set_tag(game::surface_tags::kStreet);
+  add_box_collider(forecourt, kForecourt);
   for (float x : {-6.0f, 6.0f})
     for (float z : {-4.0f, 2.0f}) {
       engine::Object& pillar = engine::world().create("Pilar", &o);

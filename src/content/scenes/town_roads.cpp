@@ -51,17 +51,6 @@ Stretch stretch_of(const RoadGraph& g, const Road& road) {
   return s;
 }
 
-/// How far from a crossing's centre the asphalt of its roads other than `except` reaches: where that road's kerbs
-/// and markings stop. 0 at a dead end.
-float junction_reach(const RoadGraph& g, int node, int except = -1) {
-  auto roads = g.roads_at(node);
-  if (roads.size() < 2) return 0;
-  float reach = 0;
-  for (int r : roads)
-    if (r != except) reach = std::max(reach, RoadGraph::width(g.roads()[r].kind) * 0.5f);
-  return reach;
-}
-
 /// The half width of the widest road at a node that runs mostly along x (axis 0) or z (axis 2).
 float half_along(const RoadGraph& g, int node, int axis) {
   float half = 0;
@@ -222,6 +211,15 @@ void sign(const MapPlan& plan, Builders& out, const Stretch& s, float t, float h
 }
 
 }  // namespace
+
+float junction_reach(const RoadGraph& g, int node, int except) {
+  auto roads = g.roads_at(node);
+  if (roads.size() < 2) return 0;
+  float reach = 0;
+  for (int r : roads)
+    if (r != except) reach = std::max(reach, RoadGraph::width(g.roads()[r].kind) * 0.5f);
+  return reach;
+}
 
 void build_roads(const MapPlan& plan, engine::Object& root) {
   engine::Object& roads = engine::world().create("Ruas", &root);

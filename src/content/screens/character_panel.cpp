@@ -31,15 +31,18 @@ void relabel(const game::SelecaoPersonagem& screen, const Labels& labels) {
     if (labels[i]) labels[i]->set(label_of(screen, static_cast<int>(i)));
 }
 
-/// Rings the row of the character shown in the showcase, as the map picker rings its chosen map.
+/// Rings the row of the character shown in the showcase, as the map picker rings its chosen map, and keeps the
+/// rows' labels true to their lock states, which an advertisement watched to its end can change.
 class BrowsedRow final : public engine::Component {
  public:
   engine::Ref<game::SelecaoPersonagem> screen;
   std::vector<engine::Ref<engine::Object>> rings;
+  std::shared_ptr<Labels> labels;
 
  private:
   void after_frame() override {
     if (!screen) return;
+    if (labels) relabel(*screen, *labels);
     for (size_t i = 0; i < rings.size(); ++i)
       if (rings[i]) rings[i]->set_active(static_cast<int>(i) == screen->indexAtual);
   }
@@ -70,6 +73,7 @@ game::SelecaoPersonagem& build_character_panel(Panel& tab, game::Menu* menu) {
   tab.title("PERSONAGENS");
   auto& browsed = tab.object().add<BrowsedRow>();
   browsed.screen = &screen;
+  browsed.labels = labels;
   Panel list = tab.row();
   for (int i = 0; i < static_cast<int>(screen.Personagens.size()); ++i) {
     if (i > 0 && i % kPerRow == 0) list = tab.row();
@@ -85,6 +89,10 @@ game::SelecaoPersonagem& build_character_panel(Panel& tab, game::Menu* menu) {
   Panel buy = tab.row();
   screen.PrecoTxt = &buy.text("");
   buy.button("COMPRAR", after(&game::SelecaoPersonagem::Comprar), "", true);
+  // The unlock lands once the advertisement has been watched to the end; the row relabels itself then. It shows and
+  // hides with the buy row it sits in.
+  screen.ComprarAdBtn =
+      &buy.button("VER ANÚNCIO", screen, &game::SelecaoPersonagem::ComprarAd, "smart_display").object();
   screen.ComprarBtn = &buy.object();
   buy.object().set_active(false);
   Panel actions = tab.row();

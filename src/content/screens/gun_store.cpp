@@ -35,8 +35,6 @@ constexpr const char* kPageTitles[game::kSlotCount] = {"",      "Pistolas",     
 constexpr const char* kPageIcons[game::kSlotCount] = {
     "", "gps_fixed", "grain", "bolt", "military_tech", "center_focus_strong", "rocket_launch"};
 
-ui::Rect& rect_of(engine::Object& o) { return *o.get<ui::Rect>(); }
-
 void height_of(engine::Object& o, float h) {
   auto& e = o.get<ui::LayoutElement>() ? *o.get<ui::LayoutElement>() : o.add<ui::LayoutElement>();
   e.preferred_height = e.min_height = h;

@@ -5,12 +5,14 @@
 #include "content/screens/icon_sprite.h"
 #include "content/screens/kit.h"
 #include "content/screens/phone.h"
+#include "content/screens/touch_layout.h"
 #include "content/screens/vehicle_hud.h"
 #include "content/screens/weapon_hud.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/canvas.h"
 #include "game/character/health.h"
 #include "game/character/status.h"
+#include "game/city/policia.h"
 #include "game/shell/global_objects.h"
 #include "game/shell/ui_manager.h"
 
@@ -29,15 +31,6 @@ const engine::Color kHealthColor = engine::Color::rgb(0xE5534B);
 const engine::Color kHungerColor = engine::Color::rgb(0xF2B84B);
 const engine::Color kThirstColor = engine::Color::rgb(0x4BB4F2);
 const engine::Color kEarnColor = engine::Color::rgb(0x7BD88F);
-
-ui::Rect& rect_of(engine::Object& o) { return *o.get<ui::Rect>(); }
-
-/// Places an element by a corner of the screen: anchor and pivot at the same fraction, offset inwards.
-void pin(engine::Object& o, Vec2 corner, Vec2 size, Vec2 offset = {0, 0}) {
-  ui::Rect& r = rect_of(o);
-  r.set_anchor(corner, size, offset);
-  r.pivot = corner;
-}
 
 /// An icon and a text side by side in a small panel.
 ui::Text& labelled(engine::Object& panel, const std::string& icon, engine::Color icon_color, float text_size) {
@@ -182,6 +175,31 @@ void build_death_screen(Kit& kit, game::GlobalObjects& hub) {
   hub.DeathScreenUI = &shade.object();
 }
 
+/// The wanted level's stars, left of the cash: a row of five for each level, the level's own stars lit. Shown by the
+/// wanted level while the player is wanted.
+void build_wanted_stars(Kit& kit, game::GlobalObjects& hub) {
+  auto* police = hub.object().get<game::Policia>();
+  if (!police) return;
+  constexpr int kStars = 5;
+  const float side = kCashSize.y * 0.62f, pad = theme().spacing;
+  ui::Image& panel = ui::make_panel(kit.canvas(), theme(), "Procurado");
+  pin(panel.object(), {1, 1}, {kStars * side + 2 * pad, kCashSize.y},
+      {-kMargin - kCashSize.x - theme().spacing, -kMargin});
+  for (int level = 1; level <= kStars; ++level) {
+    engine::Object& row = ui::make_element(&panel.object(), "Nivel" + std::to_string(level));
+    rect_of(row).stretch({pad, 0, pad, 0});
+    for (int k = 0; k < kStars; ++k) {
+      ui::Icon& star = ui::make_icon(row, theme(), k < level ? "star" : "star_border", side);
+      star.color = k < level ? theme().accent : theme().text_dim;
+      pin(star.object(), {0, 0.5f}, {side, side}, {k * side, 0});
+    }
+    row.set_active(false);
+    police->Wlevels.push_back(&row);
+  }
+  panel.object().set_active(false);
+  police->WantedLevelUI = &panel.object();
+}
+
 /// The prompt's picture of what is there, one per kind of spot: a car, the gun shop, a house, something to take up,
 /// a motorbike. It stands in for the prompt's plain hand when the icons can be drawn.
 void add_interact_icons(engine::Object& prompt, ui::Icon& hand, game::UIManager& bridge) {
@@ -221,6 +239,7 @@ void build_player_ui(Kit& kit, game::UIManager& bridge) {
 engine::Object& build_hud(game::GlobalObjects& hub, game::HealthCore* health) {
   Kit kit("HUD", 10);
   build_money(kit, hub);
+  build_wanted_stars(kit, hub);
   build_bars(kit, hub);
   build_death_screen(kit, hub);
   build_fade(kit, hub);
@@ -232,6 +251,7 @@ engine::Object& build_hud(game::GlobalObjects& hub, game::HealthCore* health) {
   build_apartment_sale_panel(hub);
   build_weapon_hud(kit.canvas(), hub, bridge);
   build_vehicle_hud(kit.canvas(), bridge);
+  build_touch_layout(kit.canvas(), hub, bridge);
   if (health) {
     health->DeathScreenUI = hub.DeathScreenUI;
     health->GameManager = &hub;

@@ -34,4 +34,20 @@ ui::Sprite icon_sprite(const std::string& name, int pixels) {
   return ui::Sprite::of(texture);
 }
 
+ui::Sprite drawn_sprite(int pixels, engine::Color color, float (*alpha_at)(float x, float y)) {
+  auto t = std::make_shared<ui::Texture>();
+  t->width = t->height = pixels;
+  t->rgba.resize(size_t(pixels) * pixels * 4);
+  for (int y = 0; y < pixels; ++y)
+    for (int x = 0; x < pixels; ++x) {
+      float u = (x + 0.5f) / pixels * 2 - 1, v = (y + 0.5f) / pixels * 2 - 1;
+      uint8_t* p = &t->rgba[(size_t(y) * pixels + x) * 4];
+      p[0] = uint8_t(color.r * 255);
+      p[1] = uint8_t(color.g * 255);
+      p[2] = uint8_t(color.b * 255);
+      p[3] = uint8_t(std::clamp(alpha_at(u, v), 0.0f, 1.0f) * color.a * 255);
+    }
+  return ui::Sprite::of(t);
+}
+
 }  // namespace content::screens

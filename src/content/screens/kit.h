@@ -20,6 +20,17 @@ const ui::Theme& theme();
 /// that shows a sprite, such as a shop article's icon. Invalid when the fonts cannot be opened.
 ui::Sprite icon_sprite(const std::string& name, engine::Color color, int pixels = 128);
 
+/// The layout rectangle of a screen element.
+inline ui::Rect& rect_of(engine::Object& o) { return *o.get<ui::Rect>(); }
+
+/// Places an element by a point of the screen (0..1, e.g. a corner): anchor and pivot at that same fraction, moved
+/// by `offset` canvas units.
+inline void pin(engine::Object& o, Vec2 corner, Vec2 size, Vec2 offset = {0, 0}) {
+  ui::Rect& r = rect_of(o);
+  r.set_anchor(corner, size, offset);
+  r.pivot = corner;
+}
+
 /// A panel or column that widgets are added to, top to bottom.
 class Panel {
  public:

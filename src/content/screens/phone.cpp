@@ -3,6 +3,8 @@
 #include "content/screens/kit.h"
 #include "content/screens/select_on_show.h"
 #include "engine/scene/object.h"
+#include "game/city/gps.h"
+#include "game/shell/anuncios.h"
 #include "game/shell/global_objects.h"
 #include "game/shell/ui_manager.h"
 
@@ -13,14 +15,13 @@ namespace {
 constexpr Vec2 kDeviceSize{520, 880};
 constexpr Vec2 kDeviceCorner{0.97f, 0.06f};
 constexpr float kBezel = 22;
+constexpr float kAppHeight = 100;  ///< Canvas units: a home-page button.
 constexpr Vec2 kBrowserSize{1500, 720};
 
 const engine::Color kWallpaperSky = engine::Color::rgb(0x2a86c8);
 const engine::Color kWallpaperSea = engine::Color::rgb(0x12507a);
 const engine::Color kWallpaperSun = engine::Color::rgb(0xffc25a);
 constexpr float kHorizon = 0.3f;  ///< Share of the screen's height under the horizon.
-
-ui::Rect& rect_of(engine::Object& o) { return *o.get<ui::Rect>(); }
 
 template <typename T>
 std::function<void()> call(T& target, void (T::*method)()) {
@@ -78,7 +79,7 @@ engine::Object& home_page(Kit& kit, game::GlobalObjects& hub, game::UIManager& b
   column.force_expand_width = true;
   Panel apps(apps_holder);
   status_bar(apps);
-  apps.gap(40);
+  apps.gap(theme().spacing);
   ui::Button& camera_app = apps.button(
       "Câmera",
       [hub = engine::Ref<game::GlobalObjects>(&hub), home = engine::Ref<engine::Object>(&device.object()),
@@ -89,8 +90,25 @@ engine::Object& home_page(Kit& kit, game::GlobalObjects& hub, game::UIManager& b
       },
       "photo_camera", true);
   apps.button("Internet", call<game::HubCore>(hub, &game::HubCore::InternetTurnOn), "public", true);
-  apps.gap(kDeviceSize.y - 5 * theme().control_height);
+  apps.button(
+      "GPS",
+      [] {
+        if (game::MapaGps* gps = game::MapaGps::find()) gps->Abrir();
+      },
+      "map", true);
+  apps.button(
+      "Ganhar dinheiro",
+      [ad = engine::Ref<game::ControlarAd>(hub.object().get<game::ControlarAd>())] {
+        if (ad) ad->Premiado(true);
+      },
+      "paid", true);
+  apps.gap(theme().spacing);
   apps.button("Voltar", call(bridge, &game::UIManager::VoltarCelular), "arrow_back");
+  // The phone is a small screen: its buttons are a little lower than the theme's, so that every app fits.
+  for (engine::Object* child : apps_holder.children()) {
+    auto* e = child->get<ui::LayoutElement>();
+    if (e && child->get<ui::Button>()) e->preferred_height = e->min_height = kAppHeight;
+  }
   device.object().add<SelectOnShow>().first = &camera_app.object();
   return device.object();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/screens/kit.h"
+#include "content/screens/window_input.h"
 #include "engine/input/player_input.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
@@ -21,56 +22,6 @@ constexpr float kIconSide = 100;
 constexpr float kPriceWidth = 220;
 constexpr float kBuyWidth = 300;
 constexpr int kSortOrder = 15;  // over the heads-up display, under the pause panel
-constexpr const char* kMenuMap = "UI";
-
-/// Holds the input while the stands' window is shown, and gives play back once it is hidden. The window is shown by
-/// the stand it was opened at, so this follows the window rather than being told.
-class StandWindowInput final : public engine::Component {
- public:
-  engine::Ref<engine::Object> window;
-  engine::Ref<engine::Object> first_button;
-
-  void Close() {
-    if (window) window->set_active(false);
-  }
-
- private:
-  bool held_ = false;
-  bool giving_back_ = false;
-
-  void on_frame() override {
-    const bool shown = window && window->active();
-    if (shown && !held_) take();
-    if (!shown && held_) give_back();
-    // Map switches are refused for a moment after the last one: keep asking until the right map is on.
-    if (game::SceneInputManager::block_switchmap || !game::SceneInputManager::instance) return;
-    if (held_ && current_map() != kMenuMap) game::SceneInputManager::Switch_UI_MAP();
-    if (giving_back_) {
-      giving_back_ = false;
-      if (current_map() == kMenuMap) game::SceneInputManager::Switch_CHARACTER_OR_VEHICLE_MAP();
-    }
-  }
-
-  void take() {
-    held_ = true;
-    giving_back_ = false;
-    if (game::GlobalObjects::instance) game::GlobalObjects::instance->InHardMenu = true;
-    if (first_button) engine::ui::EventSystem::current().set_selected(first_button.get());
-  }
-
-  void give_back() {
-    held_ = false;
-    giving_back_ = true;
-    if (game::GlobalObjects::instance) game::GlobalObjects::instance->InHardMenu = false;
-    engine::ui::EventSystem::current().set_selected(nullptr);
-  }
-
-  static std::string current_map() {
-    engine::input::PlayerInput* input = game::SceneInputManager::getPlayerInput();
-    engine::input::InputActionMap* map = input ? input->current_action_map() : nullptr;
-    return map ? map->name() : std::string();
-  }
-};
 
 ui::LayoutElement& sized(engine::Object& o, float width, float flexible) {
   auto& e = o.get<ui::LayoutElement>() ? *o.get<ui::LayoutElement>() : o.add<ui::LayoutElement>();
@@ -135,7 +86,7 @@ size_t most_articles() {
 game::StatusStoreUI& build_stand_window() {
   engine::Object& holder = engine::world().create("Barracas");
   auto& store = holder.add<game::StatusStoreUI>();
-  auto& input = holder.add<StandWindowInput>();
+  auto& input = holder.add<WindowInput>();
 
   const size_t rows = most_articles();
   Kit kit("BarracaUI", kSortOrder);
@@ -148,13 +99,13 @@ game::StatusStoreUI& build_stand_window() {
   std::vector<engine::Object*> buy_buttons(rows, nullptr);
   for (size_t i = 0; i < rows; ++i) store.itens.push_back(article_row(d, store, static_cast<int>(i), buy_buttons[i]));
   d.gap(theme().spacing);
-  d.button("Fechar", input, &StandWindowInput::Close, "close");
+  d.button("Fechar", input, &WindowInput::Close, "close");
 
   store.canvas = &kit.canvas();
   input.window = &kit.canvas();
   input.first_button = buy_buttons.front();
   auto& cancel = holder.add<game::EventOnCancel>();
-  cancel.TurnOnCancel.add([ref = engine::Ref<StandWindowInput>(&input)] {
+  cancel.TurnOnCancel.add([ref = engine::Ref<WindowInput>(&input)] {
     if (ref) ref->Close();
   });
   kit.canvas().set_active(false);

@@ -19,8 +19,6 @@ constexpr float kSegmentGap = 6;
 const engine::Color kLowColor = engine::Color::rgb(0xF2B84B);
 const engine::Color kFullColor = engine::Color::rgb(0x7BD88F);
 
-ui::Rect& rect_of(engine::Object& o) { return *o.get<ui::Rect>(); }
-
 /// The bottom right corner, `up` canvas units above the margin, clear of the vehicle that the chase view centres.
 void bottom_corner(engine::Object& o, Vec2 size, float up) {
   ui::Rect& r = rect_of(o);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "content/screens/icon_sprite.h"
 #include "content/screens/kit.h"
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
@@ -24,25 +25,6 @@ constexpr float kWheelRadius = 330;  ///< Canvas units from the wheel's centre t
 constexpr float kSlotSize = 190;
 constexpr float kScopeFieldOfView = 18;  ///< Degrees while looking through a scope.
 constexpr float kKillMarkSeconds = 0.6f;
-
-ui::Rect& rect_of(engine::Object& o) { return *o.get<ui::Rect>(); }
-
-/// A square picture drawn by a function of the point (-1..1 each way) that returns its alpha, in one colour.
-ui::Sprite picture(int pixels, engine::Color color, float (*alpha_at)(float x, float y)) {
-  auto t = std::make_shared<ui::Texture>();
-  t->width = t->height = pixels;
-  t->rgba.resize(size_t(pixels) * pixels * 4);
-  for (int y = 0; y < pixels; ++y)
-    for (int x = 0; x < pixels; ++x) {
-      float u = (x + 0.5f) / pixels * 2 - 1, v = (y + 0.5f) / pixels * 2 - 1;
-      uint8_t* p = &t->rgba[(size_t(y) * pixels + x) * 4];
-      p[0] = uint8_t(color.r * 255);
-      p[1] = uint8_t(color.g * 255);
-      p[2] = uint8_t(color.b * 255);
-      p[3] = uint8_t(std::clamp(alpha_at(u, v), 0.0f, 1.0f) * color.a * 255);
-    }
-  return ui::Sprite::of(t);
-}
 
 /// A soft-edged band: 1 within half_width of zero, fading over a pixel or two.
 float band(float d, float half_width) { return std::clamp((half_width - std::abs(d)) * 40 + 0.5f, 0.0f, 1.0f); }
@@ -151,7 +133,7 @@ void build_crosshair(engine::Object& canvas, game::GlobalObjects& hub) {
   anim.set_controller(crosshair_controller());
   // A dark copy behind keeps the cross readable over a bright wall.
   ui::Image& shade = ui::make_image(root, engine::Color{0, 0, 0, 0.45f}, "Sombra");
-  shade.sprite = picture(64, engine::Color{1, 1, 1, 1}, cross_alpha);
+  shade.sprite = drawn_sprite(64, engine::Color{1, 1, 1, 1}, cross_alpha);
   shade.raycast_target = false;
   rect_of(shade.object()).set_anchor({0.5f, 0.5f}, kCrossSize + Vec2(8, 8));
   ui::Image& cross = ui::make_image(root, engine::Color{1, 1, 1, 1}, "Cruz");
@@ -159,14 +141,14 @@ void build_crosshair(engine::Object& canvas, game::GlobalObjects& hub) {
   cross.raycast_target = false;
   rect_of(cross.object()).set_anchor({0.5f, 0.5f}, kCrossSize);
   ui::Image& kill = ui::make_image(root, engine::Color::rgb(0xff3b30), "KillMark");
-  kill.sprite = picture(96, engine::Color{1, 1, 1, 1}, kill_alpha);
+  kill.sprite = drawn_sprite(96, engine::Color{1, 1, 1, 1}, kill_alpha);
   kill.raycast_target = false;
   rect_of(kill.object()).set_anchor({0.5f, 0.5f}, kKillMarkSize);
   // The lens is a square as tall as the screen; black bars fill the sides of a wide one.
   engine::Object& scope = ui::make_element(&root, "Luneta");
   rect_of(scope).stretch();
   ui::Image& lens = ui::make_image(scope, engine::Color{0, 0, 0, 0.97f}, "Lente");
-  lens.sprite = picture(512, engine::Color{1, 1, 1, 1}, scope_alpha);
+  lens.sprite = drawn_sprite(512, engine::Color{1, 1, 1, 1}, scope_alpha);
   lens.raycast_target = false;
   ui::Image* bars[2];
   for (int side = 0; side < 2; ++side) {

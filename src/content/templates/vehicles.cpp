@@ -19,6 +19,7 @@
 #include "engine/scene/templates.h"
 #include "engine/scene/world.h"
 #include "game/vehicle/bike_control.h"
+#include "game/vehicle/centre_of_mass.h"
 #include "game/vehicle/control_scheme.h"
 #include "game/vehicle/headlights.h"
 #include "game/vehicle/skidmarks.h"
@@ -66,6 +67,15 @@ VehicleSpec car(std::string name, art::VehicleKind model, int variant, float mas
   return s;
 }
 
+/// A pickup stands tall on its springs: its weight sits low in the chassis and the springs are stiffer, so that it
+/// stays on its wheels at full lock near its top speed.
+VehicleSpec pickup(VehicleSpec s) {
+  s.centre_of_mass = {0, 0.3f, 0};
+  s.springs = 32000;
+  s.dampers = 2000;
+  return s;
+}
+
 VehicleSpec heavy(std::string name, VehicleCategory category, art::VehicleKind model, float mass) {
   VehicleSpec s;
   s.name = std::move(name);
@@ -95,7 +105,7 @@ std::vector<VehicleSpec> make_specs() {
       car("Compacto", VehicleKind::compact, 0, 1100, 17, 165),
       car("Sedan", VehicleKind::compact, 1, 1350, 22, 190),
       car("Esportivo", VehicleKind::coupe, 0, 1250, 24, 230),
-      car("Picape", VehicleKind::pickup, 0, 1600, 25, 170),
+      pickup(car("Picape", VehicleKind::pickup, 0, 1600, 25, 170)),
       heavy("OnibusUrbano", VehicleCategory::bus, VehicleKind::city_bus, 11000),
       heavy("MicroOnibus", VehicleCategory::bus, VehicleKind::minibus, 5000),
       heavy("CaminhaoBau", VehicleCategory::truck, VehicleKind::box_truck, 7000),
@@ -177,8 +187,7 @@ engine::Rigidbody& add_body(Object& root, const VehicleSpec& spec, Vec3 box_size
   auto& body = root.add<engine::Rigidbody>();
   body.mass = spec.mass;
   body.interpolation = engine::RigidbodyInterpolation::Interpolate;
-  body.collision_detection = engine::CollisionDetection::Discrete;
-  body.set_center_of_mass(spec.centre_of_mass);
+  body.collision_detection = engine::CollisionDetection::Continuous;  // it never passes through a wall, however fast
   return body;
 }
 
@@ -256,7 +265,9 @@ void build_motorbike(Object& root, const VehicleSpec& spec, const Worn& m) {
   auto [box_size, box_centre] = box_of(frame, back_row.radius + 0.12f);
   // The controller turns the body upright every frame through its transform, so the body is drawn where it is
   // simulated: an interpolated one would be moved back along its path each time.
-  add_body(root, spec, box_size, box_centre).interpolation = engine::RigidbodyInterpolation::None;
+  engine::Rigidbody& body = add_body(root, spec, box_size, box_centre);
+  body.interpolation = engine::RigidbodyInterpolation::None;
+  body.set_center_of_mass(spec.centre_of_mass);
   auto& bike =
       add_controller<BikeControl>(root, spec, back_row.radius, &BikeControl::bikeSetting, &BikeControl::bikeWheels);
   auto& s = bike.bikeSetting;
@@ -346,7 +357,9 @@ void build_car(Object& root, const VehicleSpec& spec, const Worn& m) {
       add_controller<VehicleControl>(root, spec, radius, &VehicleControl::carSetting, &VehicleControl::carWheels);
   auto& s = car.carSetting;
   s.carPower = spec.power;
-  s.COM = &child(root, "COM", spec.centre_of_mass);
+  Object& centre = child(root, "COM", spec.centre_of_mass);
+  centre.add<game::COM>();
+  s.COM = &centre;
   s.carSteer = &m[art::vehicle_parts::kSteeringWheel];
   car.carWheels.wheels = {spec.front_drive, wheels[0][1], wheels[0][0], spec.rear_drive, wheels[1][1], wheels[1][0]};
   add_third_axle(m, car, spec);
@@ -392,6 +405,10 @@ const VehicleSpec* find_vehicle(const std::string& name) {
   for (const VehicleSpec& s : vehicle_specs())
     if (s.name == name) return &s;
   return nullptr;
+}
+
+void add_vehicle_body(Object& root, const art::VehicleModel& model, const VehicleSpec& spec) {
+  add_car_body(Worn{model, root, {}}, spec, model.wheels.front().radius);
 }
 
 void build_vehicle(Object& root, const VehicleSpec& spec) {

@@ -45,6 +45,8 @@ const std::vector<VehicleSpec>& vehicle_specs();
 const VehicleSpec* find_vehicle(const std::string& name);
 /// Builds a vehicle into `root` from its model, standing on its wheels at y = 0 and facing +z.
 void build_vehicle(engine::Object& root, const VehicleSpec& spec);
+/// The rigid body and the colliders of a car's, bus's or truck's body, from its model and its tuning.
+void add_vehicle_body(engine::Object& root, const art::VehicleModel& model, const VehicleSpec& spec);
 /// Registers every vehicle's template under its name, and the wheel dust's template.
 void register_vehicle_templates();
 /// The scene's skid marks: one object at the origin that draws every tyre mark.

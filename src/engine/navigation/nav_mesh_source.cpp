@@ -10,7 +10,23 @@ bool overlaps(const Bounds& a, const Bounds& b) {
          a.max.z >= b.min.z;
 }
 
-NavMeshBuildSource mesh_source(const Mesh& mesh, const Mat4& transform, bool walkable, int area) {
+// Keeps only the triangles that reach into the box, so that a town's far streets cost nothing.
+void clip_to_box(NavMeshBuildSource& source, const Bounds& box) {
+  std::vector<uint32_t> kept;
+  kept.reserve(source.indices.size());
+  for (size_t i = 0; i + 2 < source.indices.size(); i += 3) {
+    const Vec3& a = source.vertices[source.indices[i]];
+    Bounds tri{a, a};
+    tri.encapsulate(source.vertices[source.indices[i + 1]]);
+    tri.encapsulate(source.vertices[source.indices[i + 2]]);
+    if (overlaps(tri, box)) kept.insert(kept.end(), source.indices.begin() + i, source.indices.begin() + i + 3);
+  }
+  source.indices = std::move(kept);
+}
+
+}  // namespace
+
+NavMeshBuildSource nav_mesh_source(const Mesh& mesh, const Mat4& transform, bool walkable, int area) {
   NavMeshBuildSource out;
   out.walkable = walkable;
   out.area = area;
@@ -29,22 +45,6 @@ NavMeshBuildSource mesh_source(const Mesh& mesh, const Mat4& transform, bool wal
   }
   return out;
 }
-
-// Keeps only the triangles that reach into the box, so that a town's far streets cost nothing.
-void clip_to_box(NavMeshBuildSource& source, const Bounds& box) {
-  std::vector<uint32_t> kept;
-  kept.reserve(source.indices.size());
-  for (size_t i = 0; i + 2 < source.indices.size(); i += 3) {
-    const Vec3& a = source.vertices[source.indices[i]];
-    Bounds tri{a, a};
-    tri.encapsulate(source.vertices[source.indices[i + 1]]);
-    tri.encapsulate(source.vertices[source.indices[i + 2]]);
-    if (overlaps(tri, box)) kept.insert(kept.end(), source.indices.begin() + i, source.indices.begin() + i + 3);
-  }
-  source.indices = std::move(kept);
-}
-
-}  // namespace
 
 NavMeshBuildSource nav_box_source(const Mat4& transform, const Vec3& center, const Vec3& size, bool walkable,
                                   int area) {
@@ -78,7 +78,7 @@ std::vector<NavMeshBuildSource> collect_nav_mesh_sources(const Bounds& box, uint
     if (s->shape == NavMeshSource::Shape::Box)
       source = nav_box_source(o.world_matrix(), s->center, s->size, s->walkable, s->area);
     else if (s->mesh)
-      source = mesh_source(*s->mesh, o.world_matrix(), s->walkable, s->area);
+      source = nav_mesh_source(*s->mesh, o.world_matrix(), s->walkable, s->area);
     else
       continue;
     clip_to_box(source, box);

@@ -36,6 +36,8 @@ struct NavMeshBuildSource {
 
 /// The active sources whose geometry reaches into the box, on the layers of layer_mask.
 std::vector<NavMeshBuildSource> collect_nav_mesh_sources(const Bounds& box, uint32_t layer_mask = ~0u);
+/// A mesh as a source, its vertices carried into world space by transform.
+NavMeshBuildSource nav_mesh_source(const Mesh& mesh, const Mat4& transform, bool walkable, int area = 0);
 /// A box as a source (its faces outwards).
 NavMeshBuildSource nav_box_source(const Mat4& transform, const Vec3& center, const Vec3& size, bool walkable,
                                   int area = 0);

@@ -426,18 +426,30 @@ void PhysicsWorld::pre_step(float dt) {
 
 namespace {
 
-/// The first solid thing a fast body's centre swept into during the step.
+/// The first solid thing a fast body's centre swept through during the step.
 class FastSweep final : public btCollisionWorld::ClosestConvexResultCallback {
  public:
-  FastSweep(const btCollisionObject* me, const btVector3& from, const btVector3& to)
-      : ClosestConvexResultCallback(from, to), me_(me) {}
+  FastSweep(const btCollisionObject* me, const btVector3& from, const btVector3& to, btScalar thickness)
+      : ClosestConvexResultCallback(from, to), me_(me), thickness_(thickness) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     return other != me_ && other->hasContactResponse() && pair_allowed(me_, other);
   }
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& hit, bool normal_in_world) override {
+    // The probe may reach into the ground the body rests on (a car's centre of mass sits low in its box), and the
+    // step's own contacts hold a surface that the body runs along or sinks into by less than its thickness. Only
+    // a surface that the step would have carried it deeper past than that is one it passed through.
+    btVector3 normal = normal_in_world
+                           ? hit.m_hitNormalLocal
+                           : hit.m_hitCollisionObject->getWorldTransform().getBasis() * hit.m_hitNormalLocal;
+    btScalar deeper = -(m_convexToWorld - m_convexFromWorld).dot(normal) * (1 - hit.m_hitFraction);
+    if (deeper < thickness_) return m_closestHitFraction;
+    return ClosestConvexResultCallback::addSingleResult(hit, normal_in_world);
+  }
 
  private:
   const btCollisionObject* me_;
+  btScalar thickness_;
 };
 
 }  // namespace
@@ -449,7 +461,7 @@ void PhysicsWorld::stop_fast_body(Rigidbody& b) {
   btVector3 from = bt(s.pre_center), to = s.rb->getCenterOfMassPosition();
   if ((to - from).length() < s.ccd_radius) return;
   btSphereShape probe(s.ccd_radius);
-  FastSweep cb(s.rb, from, to);
+  FastSweep cb(s.rb, from, to, s.ccd_radius);
   world_->convexSweepTest(&probe, btTransform(btQuaternion::getIdentity(), from),
                           btTransform(btQuaternion::getIdentity(), to), cb);
   if (!cb.hasHit()) return;

@@ -70,6 +70,8 @@ void TouchPad::on_drag(PointerEvent& e) {
 void TouchPad::on_pointer_up(PointerEvent& e) { touching_ = false; }
 
 void TouchPad::after_frame() {
+  // An idle pad leaves the axes alone, so that another pad on the same axes (look and attack) can drive them.
+  if (!touching_ && moved_ == Vec2(0) && value_ == Vec2(0)) return;
   // This frame's movement becomes the axes for the next frame's readers, then starts again.
   value_ = moved_ * sensitivity;
   moved_ = Vec2(0);

@@ -42,6 +42,8 @@ class TouchPad final : public Component, public PointerDownHandler, public DragH
 
   float horizontal() const { return value_.x; }
   float vertical() const { return value_.y; }
+  /// Whether a finger is on the pad.
+  bool touching() const { return touching_; }
 
   void on_pointer_down(PointerEvent& e) override;
   void on_drag(PointerEvent& e) override;

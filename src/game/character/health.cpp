@@ -7,10 +7,12 @@
 #include "engine/scene/templates.h"
 #include "engine/scene/world.h"
 #include "game/character/status.h"
+#include "game/shell/anuncios.h"
 #include "game/shell/global_objects.h"
 #include "game/vehicle/biker_anim.h"
 #include "game/vehicle/lugares_respawn.h"
 #include "game/vehicle/vehicle_spawner.h"
+#include "game/weapons/combat_links.h"
 
 namespace game {
 
@@ -79,6 +81,7 @@ void HealthCore::lay_body_to_rest() {
   if (laid_to_rest_) return;
   laid_to_rest_ = true;
   set_body_inert(true);
+  if (auto* brain = find_link<BodyLife>(object())) brain->died_for_good();
   engine::world().destroy(object(), kRemainsSeconds);
 }
 
@@ -127,6 +130,7 @@ void HealthCore::fade_out() {
 
 void HealthCore::Respawn() {
   if (PersonagemPrincipal) {
+    if (AnunciosInitialize::instance) AnunciosInitialize::instance->MostrarInter();
     fade_out();
     reset_rider();
     call_after("FadedRespawn", kFadeSeconds, [this] { FadedRespawn(); });
@@ -137,6 +141,7 @@ void HealthCore::Respawn() {
   respawned = false;
   droppedMoney = false;
   set_body_inert(false);
+  if (auto* brain = find_link<BodyLife>(object())) brain->revived();
 }
 
 void HealthCore::FadedRespawn() {

@@ -17,6 +17,16 @@ namespace game {
 class HubCore;
 class WantedLevelLink;
 
+/// The own brain of a body that is not the player, as its health tells it of the body's death and return.
+class BodyLife {
+ public:
+  virtual ~BodyLife() = default;
+  /// The body stands up again after a death: it stops fleeing and starts its route again.
+  virtual void revived() = 0;
+  /// The body died for good and will be removed.
+  virtual void died_for_good() = 0;
+};
+
 /// What the single-player health and its networked twin share.
 class HealthCore : public engine::Component {
  public:

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_manager.h"
+#include "game/shell/anuncios.h"
 #include "game/shell/app_config.h"
 
 namespace game {
@@ -23,6 +24,8 @@ void Carregar::Cena(const std::string& cena) {
     if (engine::Object* p = panel()) p->set_active(false);
     return;
   }
+  // The banner and the shop screens' reward registrations belong to the scene being left.
+  if (AnunciosInitialize::instance) AnunciosInitialize::instance->Limpar();
   if (engine::Object* p = panel()) p->set_active(true);
   Index = 0;
   TrocarSprite();

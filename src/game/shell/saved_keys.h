@@ -10,6 +10,9 @@ inline constexpr const char* kVeiculo = "Veiculo";                    ///< text:
 inline constexpr const char* kTipo = "Tipo";                          ///< text: the chosen vehicle category.
 
 inline constexpr const char* kSobrevivencia = "sobrevivencia";  ///< int: 0 turns hunger, thirst and food shops off.
+inline constexpr const char* kControle = "Controle";            ///< int: touch steering, 0 arrows, 1 wheel, 2 tilt.
+inline constexpr const char* kAnalogMoto = "AnalogMoto";  ///< int: 1 puts the motorbike stick in the wheelie's place.
+inline constexpr const char* kTrafegoOn = "trafegoOn";    ///< int: 0 turns the street traffic off.
 
 /// A vehicle's workshop keys are its template name, this suffix, then one of the names below.
 inline constexpr const char* kWorkshopSuffix = "(Clone)";

@@ -4,6 +4,7 @@
 #include "engine/scene/object.h"
 #include "engine/storage/settings.h"
 #include "engine/ui/selectable.h"
+#include "game/shell/anuncios.h"
 #include "game/shell/app_config.h"
 #include "game/shell/menu.h"
 #include "game/shell/saved_keys.h"
@@ -21,6 +22,20 @@ int chosen() { return engine::settings().get_int(keys::kJogadorEscolhido, 0); }
 }  // namespace
 
 void SelecaoPersonagem::on_start() { selecionar(chosen()); }
+
+void SelecaoPersonagem::on_enable() {
+  auto& ads = AnunciosInitialize::instance;
+  if (!ads) return;
+  ads->personagens = {this, [this] { Confirmar(); }};
+  ads->lojaAcessorios.clear();
+}
+
+void SelecaoPersonagem::ComprarAd() {
+  auto& ads = AnunciosInitialize::instance;
+  if (!ads) return;
+  ads->Dinheiro = false;
+  ads->MostrarVideo();
+}
 
 bool SelecaoPersonagem::unlocked(int row) const {
   if (row == 0) return true;

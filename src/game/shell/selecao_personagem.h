@@ -44,6 +44,9 @@ class SelecaoPersonagem final : public engine::Component {
   void Comprar();
   /// Unlocks the shown character and chooses it.
   void Confirmar();
+  /// Unlocks the shown character by a rewarded advertisement: the advertising manager calls Confirmar once the
+  /// reward is earned. Nothing happens without the manager or a loaded advertisement.
+  void ComprarAd();
   /// Opens the promotional link; a second later the row shown now is unlocked and chosen.
   void AbrirPublicidade();
   /// The delayed half of the promotional unlock, for the row that was shown when the link was opened.
@@ -56,6 +59,7 @@ class SelecaoPersonagem final : public engine::Component {
 
  private:
   void on_start() override;
+  void on_enable() override;
   void unlock(int row);
 };
 

@@ -42,6 +42,8 @@ void UIManager::PlayerCanvasGroup(bool enable) {
   if (!_playerCanvasGroup) return;
   _playerCanvasGroup->interactable = enable;
   _playerCanvasGroup->alpha = enable ? 1.0f : 0.0f;
+  // Hidden, its touch controls must not take the fingers meant for the driving controls.
+  _playerCanvasGroup->blocks_raycasts = enable;
 }
 
 void UIManager::Pular() {
@@ -159,6 +161,12 @@ void UIManager::MudarCamera_Veiculos(const engine::input::InputActionContext& co
 void UIManager::InteractDown(const engine::input::InputActionContext& context) {
   m_InteractDown();
   if (!context.started()) return;
+  playermode = player && !player->InCar;
+  call_after("SwitchVehicleMap", kVehicleMapDelaySeconds, [this] { SwitchVehicleMap(); });
+}
+
+void UIManager::m_Interact() {
+  m_InteractDown();
   playermode = player && !player->InCar;
   call_after("SwitchVehicleMap", kVehicleMapDelaySeconds, [this] { SwitchVehicleMap(); });
 }

@@ -108,6 +108,8 @@ class UIManager final : public engine::Component {
   // Interact.
   void m_InteractDown();
   void InteractDown(const engine::input::InputActionContext& context);
+  /// The touch display's interact button: a press, as the interact action's start.
+  void m_Interact();
   void SwitchVehicleMap();
 
   // The gun store.

@@ -209,13 +209,7 @@ void WeaponControlCore::FireDetect(int layer) {
       gun.BulletSpray();
       shake_camera();
     }
-    gun.nextFire = now + gun.fireRate;
-    if (loaded) {
-      if (gun.gunShot) engine::play_clip_at_point(gun.gunShot, object().position(), AudioVolume);
-      gun.AmmoLeft -= 1;
-    } else if (gun.EmptyShot) {
-      engine::play_clip_at_point(gun.EmptyShot, object().position(), 1);
-    }
+    gun.after_pull(now, loaded, object().position(), AudioVolume);
   }
   gun.currentRecoilZPos = engine::smooth_damp(gun.currentRecoilZPos, 0, gun.currentRecoilZPosV, gun.recoilRecoverTime,
                                               engine::time().delta);

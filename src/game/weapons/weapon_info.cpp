@@ -1,6 +1,7 @@
 #include "game/weapons/weapon_info.h"
 
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
@@ -31,6 +32,16 @@ void GunCore::BulletSpray() {
   float width = MinSpray + (MaxSpray - MinSpray);
   XRotation += (r1 - 0.5f) * width;
   YRotation += (r2 - 0.5f) * width;
+}
+
+void GunCore::after_pull(float now, bool loaded, const engine::Vec3& at, float volume) {
+  nextFire = now + fireRate;
+  if (loaded) {
+    if (gunShot) engine::play_clip_at_point(gunShot, at, volume);
+    AmmoLeft -= 1;
+  } else if (EmptyShot) {
+    engine::play_clip_at_point(EmptyShot, at, 1);
+  }
 }
 
 void GunCore::Reload() {

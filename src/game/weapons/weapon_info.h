@@ -67,6 +67,9 @@ class GunCore : public engine::Component {
 
   /// Adds one shot's spray.
   void BulletSpray();
+  /// After a pull of the trigger at game time `now`: the next shot waits fireRate, and a loaded gun spends a round
+  /// with its report at `at`, at `volume`, while an empty one clicks there.
+  void after_pull(float now, bool loaded, const engine::Vec3& at, float volume);
   /// Target of the delayed call "Reload": a full magazine.
   void Reload();
   virtual void DestroyGun();

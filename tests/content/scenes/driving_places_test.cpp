@@ -7,6 +7,7 @@
 
 #include "content/scenes/city_plan.h"
 #include "content/scenes/scene_list.h"
+#include "content/screens/ad_cards.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
@@ -186,7 +187,17 @@ TEST_F(CidadeDrivingTest, AfterDyingThePlayerFindsTheirCarInTheBayBesideTheHospi
   Object* player = world().find_with_tag("Player");
   auto* health = player->get<game::Health>();
   health->Takedamage(1e6f, nullptr);
-  seconds(10);
+  // Death brings the advertisement card, and play waits until it is closed.
+  bool card_seen = false;
+  for (int frame = 0; frame < 600; ++frame) {
+    frames(1);
+    auto* ads = world().find_first<content::screens::LocalAds>();
+    if (ads && ads->card_shown()) {
+      card_seen = true;
+      ads->Close();
+    }
+  }
+  EXPECT_TRUE(card_seen);
   ASSERT_TRUE(health->alive);
   // The respawn chose the hospital nearest the place of death, and its bay.
   const game::LugarRespawn* place = player->get<game::LugaresRespawn>()->LocalProximo();

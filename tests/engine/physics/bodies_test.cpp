@@ -319,3 +319,23 @@ TEST_F(PhysicsTest, ContinuousDetectionStopsAFastBodyAtAThinWall) {
   EXPECT_GT(slow_check.object().position().z, 10) << "without it the wall is skipped";
   EXPECT_LT(shot.object().position().z, 10);
 }
+
+TEST_F(PhysicsTest, ContinuousDetectionLetsAFastBodyRunOnTheGroundItTouches) {
+  // A car's body, held clear of the ground by its wheels: its centre of mass sits low, so that the probe about it
+  // reaches into the ground it runs along. Only a wall ahead may stop it.
+  Physics::set_gravity({0, 0, 0});
+  ground(0, {20, 1, 400});
+  wall({0, 1, 150}, {20, 2, 0.2f});
+  Rigidbody& car = box_body({0, 0.9f, 0}, {2, 1.2f, 4}, 1200, "car");
+  car.set_center_of_mass({0, -0.5f, 0});
+  car.collision_detection = CollisionDetection::Continuous;
+  frames(1);
+  for (int i = 0; i < 60; ++i) {
+    car.set_velocity({0, -0.1f, 60});  // sinking a little all along, as a car's springs hold it up
+    frames(1);
+  }
+  EXPECT_GT(car.object().position().z, 50) << "it keeps going along the ground";
+  seconds(3);
+  EXPECT_GT(car.object().position().z, 140);
+  EXPECT_LT(car.object().position().z, 150) << "and stops at the wall";
+}

@@ -69,4 +69,25 @@ TEST_F(UiTest, TouchPadTurnsAFrameOfMovementIntoLookAxes) {
   frames();
 }
 
+TEST_F(UiTest, AnIdlePadLeavesTheAxesToThePadUnderTheFinger) {
+  screen(1280, 720);
+  // The attack pad and the look pad write the same axes; whichever is touched drives them.
+  Object& look = element("Look", root(), {640, 0, 640, 360});
+  look.add<ui::Image>();
+  look.add<ui::TouchPad>();
+  Object& attack = element("Attack", root(), {640, 360, 640, 360});
+  attack.add<ui::Image>();
+  attack.add<ui::TouchPad>();
+  frames();
+  auto& es = ui::EventSystem::current();
+  for (Vec2 p : {Vec2(900, 100), Vec2(950, 100), Vec2(990, 100)}) {
+    es.feed_pointer(1, p, true);
+    frames();
+  }
+  EXPECT_NEAR(input::virtual_axis("Mouse X").raw_value(), 4.0f, 0.01f) << "the untouched pad wrote nothing over it";
+  es.feed_pointer(1, {990, 100}, false);
+  frames(2);
+  EXPECT_EQ(input::virtual_axis("Mouse X").raw_value(), 0.0f);
+}
+
 }  // namespace

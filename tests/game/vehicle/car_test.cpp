@@ -1,6 +1,7 @@
 // A car on its wheels, on the real physics: how fast it gets going, how it corners, parks, slides and climbs.
 
 #include <cmath>
+#include <cstdio>
 
 #include "drive_fixture.h"
 #include "engine/input/input.h"
@@ -22,16 +23,6 @@ class CarTest : public DriveTest {
     take_the_wheel(control);
     return control;
   }
-  /// Throttle on until the car reaches `target` km/h (or `limit` seconds pass); the seconds it took.
-  float accelerate_to(VehicleControl& c, float target, float limit = 20) {
-    c.accelFwd = 1;
-    int n = 0;
-    while (kmh(c.object()) < target && n < limit * 60) {
-      frames(1);
-      ++n;
-    }
-    return n / 60.0f;
-  }
 };
 
 TEST_F(CarTest, EveryCarDoesNoughtToAHundredInFiveToTenSeconds) {
@@ -42,6 +33,7 @@ TEST_F(CarTest, EveryCarDoesNoughtToAHundredInFiveToTenSeconds) {
     VehicleControl& c = car(spec.name, {x, 0.05f, -550});
     x += 10;
     float t = accelerate_to(c, 100);
+    std::printf("[figures] %-14s 0-100 km/h in %.1f s\n", spec.name.c_str(), t);
     EXPECT_GE(t, 5.0f) << spec.name;
     EXPECT_LE(t, 10.0f) << spec.name;
     EXPECT_TRUE(upright(c.object(), 10)) << spec.name;

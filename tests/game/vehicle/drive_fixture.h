@@ -44,6 +44,16 @@ class DriveTest : public GameTest {
     return engine::dot(vehicle.up(), engine::kUp) > std::cos(degrees * engine::kDeg2Rad);
   }
 
+  /// Throttle on until the vehicle reaches `target` km/h (or `limit` seconds pass); the seconds it took.
+  float accelerate_to(game::Drivetrain& d, float target, float limit = 20) {
+    d.accelFwd = 1;
+    int n = 0;
+    while (kmh(d.object()) < target && n < limit * 60) {
+      frames(1);
+      ++n;
+    }
+    return n / 60.0f;
+  }
   /// A driver in the seat, giving the heads-up display's inputs.
   static void take_the_wheel(game::Drivetrain& d) {
     d.activeControl = true;

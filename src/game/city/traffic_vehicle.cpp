@@ -1,0 +1,231 @@
+#include "game/city/traffic_vehicle.h"
+
+#include <algorithm>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "game/character/foot_step.h"
+#include "game/city/traffic_driver.h"
+#include "game/city/traffic_junction.h"
+#include "game/city/traffic_lights.h"
+#include "game/city/traffic_network.h"
+#include "game/vehicle/door_interaction.h"
+#include "game/vehicle/veiculo_utils.h"
+
+namespace game {
+
+namespace {
+
+/// What the sensors look through: everything but the ground and the roads the cars ride on, triggers included so
+/// that a red light's volume is seen.
+constexpr uint32_t kSensorLayers =
+    (engine::kDefaultRaycastLayers | (1u << engine::kIgnoreRaycastLayer)) & ~(1u << FootStep::kLevelLayer);
+constexpr float kWheelTurn = 18;        // degrees per speed value and second
+constexpr float kHornChance = 3;        // draws of 0..9 below this hoot
+constexpr float kPassedReach = 6;       // metres: a waypoint behind the car this near counts as reached
+constexpr float kPlayerFeltFor = 0.1f;  // seconds the player stays felt inside the volume without a report
+constexpr float kEngineVolume = 0.35f;
+constexpr float kEnginePitchRange = 0.7f;  // pitch added at cruising speed
+
+int stuck_removed = 0;
+
+}  // namespace
+
+int sensor_length(int max_velocity) { return std::clamp(max_velocity / 10, 4, 5); }
+
+float rotation_damping(int max_velocity) { return static_cast<float>(max_velocity) / 80.0f * 5.0f; }
+
+int AIVehicle::stuck_removals() { return stuck_removed; }
+
+float AIVehicle::standing_time() const {
+  return velocity > 0.01f ? 0.0f : static_cast<float>(engine::time().now - moved_at_);
+}
+
+engine::Object* AIVehicle::find_player() {
+  if (!player) player = engine::world().find_with_tag("Player");
+  return player.get();
+}
+
+void AIVehicle::on_start() {
+  find_player();
+  rb_ = object().get<engine::Rigidbody>();
+  utils_ = object().get<VeiculoUtilsCore>();
+  if (sensorStartPosition) hornSound = sensorStartPosition->get<engine::AudioSource>();
+  rotationDamping = rotation_damping(maxVelocity);
+  length = static_cast<float>(sensor_length(maxVelocity));
+  if (body) XRay = body->size.x / 3;
+  nextVelocity = maxVelocity;
+  moved_at_ = engine::time().now;
+  call_every("CheckDistance", static_cast<float>(engine::random().range(3, 8)), kCheckInterval,
+             [this] { CheckDistance(); });
+}
+
+void AIVehicle::on_destroy() {
+  if (holding_) holding_->Leave(object());
+}
+
+// ---- every frame ----
+
+void AIVehicle::on_frame() {
+  if (door && door->User && (!driver || door->User != &driver->object())) {
+    carjacked();
+    return;
+  }
+  if (failed) return;
+  const float dt = engine::time().delta;
+  speed_step(dt);
+  nextVelocity = sensors_blocked() || junction_blocked() ? 0 : maxVelocity;
+  turn_step(dt);
+  spin_wheels(dt);
+  passed_waypoint();
+  engine_step();
+}
+
+void AIVehicle::speed_step(float dt) {
+  if (player_seen_at_ >= 0 && engine::time().now - player_seen_at_ > kPlayerFeltFor) currentColliders = false;
+  if (nextVelocity == 0 || currentColliders) {
+    velocity = engine::lerp(velocity, 0.0f, engine::clamp01(10 * dt));
+  } else {
+    velocity = engine::lerp(velocity, static_cast<float>(nextVelocity), engine::clamp01(dt / 6));
+  }
+  if (velocity < 0.01f) velocity = 0;
+  if (velocity > 0) moved_at_ = engine::time().now;
+  object().translate({0, 0, speed() * dt});
+  // The vehicle entry reads the speed from here: the kinematic body reports none.
+  if (utils_) utils_->Velocidade = speed() * VeiculoUtilsCore::kMetresPerSecondToKmh;
+}
+
+bool AIVehicle::sensor_hits(const engine::Vec3& from, const engine::Vec3& direction) const {
+  for (const engine::RaycastHit& hit :
+       engine::Physics::raycast_all(from, direction, length, kSensorLayers, engine::QueryTriggers::Collide)) {
+    engine::Object& o = hit.collider->object();
+    if (&o == &object() || o.is_child_of(object())) continue;
+    if (hit.collider->is_trigger && !o.compare_tag(kRedLightTag)) continue;
+    return true;
+  }
+  return false;
+}
+
+bool AIVehicle::sensors_blocked() const {
+  if (!sensorStartPosition) return false;
+  const engine::Vec3 from = sensorStartPosition->position();
+  const engine::Vec3 forward = object().forward(), up = object().up(), right = object().right();
+  return sensor_hits(from, forward) || sensor_hits(from, engine::angle_axis(kSensorAngle, up) * forward) ||
+         sensor_hits(from, engine::angle_axis(-kSensorAngle, up) * forward) ||
+         sensor_hits(from + right * XRay, forward) || sensor_hits(from - right * XRay, forward);
+}
+
+// A car bound into a crossing waits at its edge until the crossing lets it through, and lets go once past it.
+bool AIVehicle::junction_blocked() {
+  AIWaypoint* target = LookAt ? LookAt->get<AIWaypoint>() : nullptr;
+  TrafficJunction* crossing = target ? target->junction.get() : nullptr;
+  if (holding_ && holding_.get() != crossing) {
+    holding_->Leave(object());
+    holding_ = nullptr;
+  }
+  if (!crossing) return false;
+  if (!crossing->Enter(object(), target->path)) return true;
+  holding_ = crossing;
+  return false;
+}
+
+void AIVehicle::turn_step(float dt) {
+  if (!LookAt || maxVelocity <= 0) return;
+  engine::Vec3 to = LookAt->position() - object().position();
+  if (engine::length(to) < 1e-3f) return;
+  engine::Quat aim = engine::look_rotation(to);
+  object().set_rotation(
+      engine::slerp(object().rotation(), aim, engine::clamp01(dt * rotationDamping * velocity / maxVelocity)));
+}
+
+void AIVehicle::spin_wheels(float dt) {
+  for (const auto& wheel : wheels)
+    if (wheel) wheel->rotate({velocity * kWheelTurn * dt, 0, 0});
+}
+
+// A waypoint that the car went past, beside its trigger, still counts: the car must not circle back for it.
+void AIVehicle::passed_waypoint() {
+  if (!LookAt) return;
+  engine::Vec3 to = LookAt->position() - object().position();
+  if (engine::length(to) < kPassedReach && engine::dot(to, object().forward()) < 0)
+    if (auto* point = LookAt->get<AIWaypoint>()) point->Reach(*this);
+}
+
+void AIVehicle::engine_step() {
+  if (!engineSound) return;
+  engineSound->volume = kEngineVolume;
+  engineSound->pitch = 1 + kEnginePitchRange * engine::clamp01(velocity / std::max(1, maxVelocity));
+}
+
+// ---- checks, crashes and the carjacker ----
+
+void AIVehicle::CheckDistance() {
+  const bool standing = velocity == 0;
+  if (hornSound && !hornSound->is_playing() && standing && !failed &&
+      static_cast<float>(engine::random().range(0, 10)) < kHornChance)
+    hornSound->play();
+  engine::Object* p = find_player();
+  auto* drawn = object().get_in_children<engine::Renderer>();
+  const bool seen = drawn && in_view(drawn->world_bounds());
+  const bool far = p && engine::distance(p->position(), object().position()) > static_cast<float>(distanceToDestroy);
+  const bool stuck = standing && !failed && standing_time() > kStuckSeconds;
+  if ((far || stuck) && !seen) {
+    if (stuck && !far) ++stuck_removed;
+    engine::world().destroy(object());
+  }
+}
+
+void AIVehicle::on_collision_enter(const engine::Collision&) {
+  if (!failed) start_routine(Broken());
+}
+
+engine::Routine AIVehicle::Broken() {
+  failed = true;
+  if (rb_) rb_->is_kinematic = false;
+  if (engineSound) engineSound->stop();
+  if (holding_) holding_->Leave(object());
+  holding_ = nullptr;
+  co_await engine::wait_seconds(kBrokenSeconds);
+  if (rb_) rb_->is_kinematic = true;
+  if (engineSound) engineSound->play();
+  failed = false;
+}
+
+// The car is the carjacker's now: its own controller and seat take over, and the driver gets out.
+void AIVehicle::carjacked() {
+  for (const auto& part : handedOver)
+    if (part) part->set_enabled(true);
+  if (driver) driver->PulledOut();
+  if (engineSound) engineSound->volume = 0;
+  if (holding_) holding_->Leave(object());
+  holding_ = nullptr;
+  object().set_tag("Untagged");
+  cancel_calls();
+  stop_routines();
+  set_enabled(false);
+}
+
+// ---- the player beside the car ----
+
+bool AIVehicle::is_player(const engine::Collider& other) const { return player && &other.object() == player.get(); }
+
+void AIVehicle::on_trigger_enter(engine::Collider& other) {
+  if (!find_player() || !is_player(other)) return;
+  currentColliders = true;
+  player_seen_at_ = engine::time().now;
+}
+
+void AIVehicle::on_trigger_stay(engine::Collider& other) { on_trigger_enter(other); }
+
+void AIVehicle::on_trigger_exit(engine::Collider& other) {
+  if (is_player(other)) currentColliders = false;
+}
+
+}  // namespace game
