@@ -1,6 +1,7 @@
 // The apartments for sale: a block of flats in the street with its front door and sale sign, the owner's door and
 // lamp that appear once it is bought, and the furnished flat that the door leads to.
 
+#include <map>
 #include <string>
 
 #include "content/art/interiors.h"
@@ -28,8 +29,8 @@ namespace ui = engine::ui;
 using Wall = art::RoomOpening::Wall;
 
 constexpr float kBlockWidth = 13,
-                kBlockDepth = 10;  ///< Metres; an odd number of window columns puts the door mid-front.
-constexpr int kBlockFloors = 4;
+                kBlockDepth = 10;                 ///< Metres; an odd number of window columns puts the door mid-front.
+constexpr float kStorey = 3.0f, kParapet = 0.6f;  ///< Metres, as the kit builds a block without a shop.
 /// The flat floats this high over its building, hidden until it is entered; its windows look out over the rooftops.
 constexpr float kInteriorAbove = 45;
 constexpr float kDoorStandOff = 2.6f;  ///< Metres in front of the building where the character comes out.
@@ -188,11 +189,10 @@ void flat_walls(engine::Object& flat, const art::RoomPlan& r) {
 
 /// The flat above the building, with the door back down to the street.
 engine::Object& interior(engine::Object& root, game::ApartmentInfo& apartment, engine::Object& street_arrival,
-                         unsigned wall_color) {
-  const art::RoomPlan r = flat_plan(wall_color);
+                         const art::Model& shell, const art::RoomPlan& r) {
   engine::Object& flat = engine::world().create("Interior", &root);
   flat.set_local_position({0, kInteriorAbove, 0});
-  art::spawn(art::room_shell(r), "Paredes", &flat);
+  art::spawn(shell, "Paredes", &flat);
   flat_walls(flat, r);
   furnish(flat, r);
   door(trigger_volume(flat, "Saida " + apartment.ApartmentName, {kInsideDoor.x, 0, -r.depth / 2 + 0.3f},
@@ -201,42 +201,67 @@ engine::Object& interior(engine::Object& root, game::ApartmentInfo& apartment, e
   return flat;
 }
 
-const economy::ApartmentOffer* offer_named(const std::string& name) {
-  for (const economy::ApartmentOffer* o : economy::kApartmentOffers)
-    if (name == o->name) return o;
+/// How an apartment's building and rooms look.
+struct Look {
+  const economy::ApartmentOffer& offer;
+  int floors;
+  unsigned facade, rooms;  ///< sRGB.
+};
+const Look kLooks[] = {
+    {economy::kKitnetDaOrla, 4, art::colors::kPastelPeach, 0xf1e6d2},
+    {economy::kCasaDaPraca, 3, art::colors::kPastelMint, art::colors::kPastelPink},
+    {economy::kCoberturaAtlantico, 8, art::colors::kPastelBlue, 0xf4efe6},
+};
+
+const Look* look_of(const std::string& name) {
+  for (const Look& l : kLooks)
+    if (name == l.offer.name) return &l;
   return nullptr;
+}
+
+/// The building and the room shell of a look, modelled on first use.
+struct Models {
+  art::Model block, shell;
+};
+const Models& models_of(const Look& look) {
+  static std::map<const Look*, Models> made;
+  auto it = made.find(&look);
+  if (it != made.end()) return it->second;
+  Models m{art::apartment_block({.floors = look.floors,
+                                 .width = kBlockWidth,
+                                 .depth = kBlockDepth,
+                                 .color = look.facade,
+                                 .seed = static_cast<uint32_t>(look.floors * 7),
+                                 .shop = false}),
+           art::room_shell(flat_plan(look.rooms))};
+  return made.emplace(&look, std::move(m)).first->second;
 }
 
 }  // namespace
 
 void build_apartment(const MapPlan& plan, const Place& p, engine::Object& parent) {
-  const economy::ApartmentOffer* offer = offer_named(p.name);
-  if (!offer) {
+  const Look* look = look_of(p.name);
+  if (!look) {
     engine::log_warning("no apartment is called {}", p.name);
     return;
   }
-  const unsigned wall = art::colors::kPastels[p.name.size() % std::size(art::colors::kPastels)];
-  static const art::Model block = art::apartment_block({.floors = kBlockFloors,
-                                                        .width = kBlockWidth,
-                                                        .depth = kBlockDepth,
-                                                        .color = 0xe8d7b0,
-                                                        .seed = 7,
-                                                        .shop = false});
-  engine::Object& root = engine::world().create(std::string("Apartamento ") + offer->name, &parent);
+  const economy::ApartmentOffer& offer = look->offer;
+  const Models& models = models_of(*look);
+  engine::Object& root = engine::world().create(std::string("Apartamento ") + offer.name, &parent);
   const float yaw = p.heading + 180;
   root.set_position({p.position.x, lowest_ground(plan, {p.position.x, p.position.z}, {7, 6}, yaw), p.position.z});
   root.set_euler({0, yaw, 0});
-  art::spawn(block, "Predio", &root);
-  const float height = 3.0f * kBlockFloors + 0.6f;
+  art::spawn(models.block, "Predio", &root);
+  const float height = kStorey * float(look->floors) + kParapet;
   add_box_collider(root, {kBlockWidth, height, kBlockDepth}, {0, height / 2, 0});
 
   auto& apartment = root.add<game::ApartmentInfo>();
-  apartment.ApartmentName = offer->name;
-  apartment.ApartmentDescription = offer->description;
-  apartment.ApartmentCost = offer->price;
-  apartment.IniciaJaComprada = offer->owned_from_start;
+  apartment.ApartmentName = offer.name;
+  apartment.ApartmentDescription = offer.description;
+  apartment.ApartmentCost = offer.price;
+  apartment.IniciaJaComprada = offer.owned_from_start;
   engine::Object& street_arrival = arrival(root, {0, 0, -kBlockDepth / 2 - kDoorStandOff}, 180);
-  engine::Object& flat = interior(root, apartment, street_arrival, wall);
+  engine::Object& flat = interior(root, apartment, street_arrival, models.shell, flat_plan(look->rooms));
   engine::Object& inside_arrival = arrival(flat, {kInsideDoor.x, 0, -1.6f}, 0);
   apartment.ApartmentInterior = &flat;
   apartment.ExclusiveTriggers = &owners_door(root, apartment, inside_arrival);
