@@ -14,6 +14,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/render_module.h"
 #include "engine/scene/scene_manager.h"
@@ -96,6 +97,7 @@ nlohmann::json player_state() {
     out["attack"] = controller->Attack;
     out["sitting"] = controller->Sitting;
     out["sleeping"] = controller->Sleeping;
+    out["pissing"] = controller->Pissing;
   }
   if (auto* needs = player->get<game::Status>()) {
     out["hungry"] = needs->hungry;
@@ -104,6 +106,9 @@ nlohmann::json player_state() {
   if (auto* weapons = player->get<game::WeaponControlCore>()) {
     out["slot"] = weapons->CurrentSlot;
     if (weapons->CurrentGun) out["rounds"] = weapons->CurrentGun->AmmoLeft;
+    // What the crosshair covers: the outermost object that the gun's aim ray strikes.
+    if (weapons->CurrentGun && weapons->CurrentGun->hit.collider)
+      out["aim_at"] = weapons->CurrentGun->hit.collider->object().root()->name;
   }
   return out;
 }

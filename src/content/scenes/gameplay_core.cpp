@@ -136,6 +136,12 @@ void connect_actions(engine::input::InputActionAsset& actions, game::UIManager& 
   on_every("Vehicle/Botao ação Y", [bridge](const Context& c) {
     if (bridge) bridge->InteractDown(c);
   });
+  on_start("Vehicle/Mirar", [bridge] {
+    if (bridge) bridge->Mirar(true);
+  });
+  on_every("Vehicle/Fire", [bridge](const Context& c) {
+    if (bridge) bridge->FireVeiculo(c);
+  });
   on_every("Character/inventario/armas", [hub_ref](const Context& c) {
     if (hub_ref) hub_ref->OpenWheel(c);
   });

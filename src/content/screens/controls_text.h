@@ -10,12 +10,14 @@ inline constexpr const char* kControlsText =
     "F  interagir, entrar e sair de veículos   ·   Tab  armas   ·   Seta para baixo  celular   ·   M ou Esc  pausa\n"
     "G  soltar a arma   ·   V  câmera frontal ou traseira do celular\n"
     "No veículo: W acelerar   ·   S frear e dar ré   ·   A D virar   ·   Espaço  freio de mão   ·   F  sair\n"
+    "No veículo, de pistola: Botão direito  mirar ou baixar a arma   ·   Botão esquerdo  atirar   ·   Mouse  olhar\n"
     "\n"
     "Controle\n"
     "Analógico esquerdo  andar   ·   Analógico direito  olhar   ·   X  pular   ·   B  agachar   ·   A  correr\n"
     "LT  mirar   ·   RT  atacar   ·   Y  interagir   ·   LB  trocar a câmera   ·   RB  armas   ·   Start  pausa\n"
     "Direcional para baixo  celular   ·   A  tocar no celular   ·   B  voltar no celular\n"
     "No veículo: RT acelerar   ·   LT frear e dar ré   ·   Analógico esquerdo  virar   ·   RB  freio de mão   ·   Y  "
-    "sair";
+    "sair\n"
+    "No veículo, de pistola: X  mirar ou baixar a arma   ·   B  atirar   ·   Analógico direito  olhar";
 
 }  // namespace content::screens

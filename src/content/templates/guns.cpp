@@ -110,6 +110,9 @@ void build_gun(Object& root, const GunRow& row) {
   art::GunArt art = art::gun_art(row.model);
   auto& body = root.add<engine::Rigidbody>();
   body.mass = kGunMass;
+  // A gun is a few centimetres thick and the streets are one-sided meshes: in one step a falling pistol would pass
+  // right through the road.
+  body.collision_detection = engine::CollisionDetection::Continuous;
   auto& solid = root.add<engine::BoxCollider>();
   solid.size = art.size;
   solid.center = art.centre;

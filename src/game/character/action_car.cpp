@@ -1,6 +1,7 @@
 #include "game/character/action_car.h"
 
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "game/character/body_turn.h"
 #include "game/character/camera_rig.h"
@@ -70,6 +71,32 @@ void ActionCarCore::on_destroy() {
   if (MySit && MySit->User == &object()) MySit->User = nullptr;
 }
 
+// ---- the seat for the weapons ----
+
+engine::Object* ActionCarCore::left_grip() const {
+  const VeiculoUtilsCore* utils = MySit ? utils_of(*MySit) : nullptr;
+  return utils ? utils->IKTargetLeft.get() : nullptr;
+}
+
+engine::Object* ActionCarCore::right_grip() const {
+  const VeiculoUtilsCore* utils = MySit ? utils_of(*MySit) : nullptr;
+  return utils ? utils->IKTargetRight.get() : nullptr;
+}
+
+engine::Object* ActionCarCore::seat_vehicle() const {
+  VeiculoUtilsCore* utils = MySit ? utils_of(*MySit) : nullptr;
+  return utils ? &utils->object() : nullptr;
+}
+
+engine::Object* ActionCarCore::seat_view() const {
+  auto* cameras = MySit ? MySit->object().get_in_parent<TrocaCameras>() : nullptr;
+  if (!cameras) return nullptr;
+  for (const engine::Ref<engine::Object>& view : cameras->Cameras)
+    if (view && view->active())
+      if (auto* camera = view->get_in_children<engine::Camera>()) return &camera->object();
+  return nullptr;
+}
+
 // ---- animation events and exits ----
 
 void ActionCarCore::on_animation_event(const std::string& name, float, int, const std::string&) {
@@ -116,6 +143,8 @@ void ActionCarCore::CancelCar() {
 
 void ActionCarCore::Sair() {
   if (CTRL_Script) CTRL_Script->InCar = false;
+  // The gun raised at the window comes down with the exit; on foot the aim button is held, not toggled.
+  if (CTRL_Script) CTRL_Script->aimButtonPressed = false;
   // Only the seat's hold on the position goes: the body stays upright.
   if (rb) rb->constraints &= ~engine::freeze::kPosition;
   if (CTRL_Script && CTRL_Script->cam) CTRL_Script->cam->set_active(true);

@@ -8,6 +8,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/component.h"
+#include "game/weapons/combat_links.h"
 
 namespace engine {
 class Collider;
@@ -21,8 +22,9 @@ class OnFootControl;
 class VeiculoUtilsCore;
 
 /// What the single-player vehicle entry and its networked twin share: the animator-driven phases of entering,
-/// sitting and leaving, and the animation events that open, close and release the seat.
-class ActionCarCore : public engine::Component {
+/// sitting and leaving, the animation events that open, close and release the seat, and the seat's grips, shell and
+/// view for the weapons.
+class ActionCarCore : public engine::Component, public SeatHands {
  public:
   static constexpr float kEntrySpeedLimitKmh = 1.5f;  ///< A vehicle this fast or faster cannot be entered.
   static constexpr float kExitSpeedLimitKmh = 20;     ///< A driver this fast or faster cannot leave.
@@ -53,6 +55,12 @@ class ActionCarCore : public engine::Component {
 
   /// The facts of the vehicle that a seat belongs to, or null.
   static VeiculoUtilsCore* utils_of(const DoorInteractionCore& seat);
+
+  // The seat as the weapons see it.
+  engine::Object* left_grip() const override;
+  engine::Object* right_grip() const override;
+  engine::Object* seat_vehicle() const override;
+  engine::Object* seat_view() const override;
 
  protected:
   void on_start() override;

@@ -9,8 +9,10 @@
 #include "engine/input/touchscreen.h"
 #include "engine/input/virtual_controls.h"
 #include "engine/physics/rigidbody.h"
+#include "game/character/controller.h"
 #include "game/input/input_handler.h"
 #include "game/input/scene_input_manager.h"
+#include "game/shell/ui_manager.h"
 
 namespace game {
 
@@ -157,8 +159,13 @@ void CameraCar::wall_step() {
     mainCamera->set_position(from + glm::normalize(direction) * hit.distance);
     return;
   }
-  mainCamera->set_local_position(
-      engine::lerp(mainCamera->local_position(), camPositionOffset, frame_share(kFollowRate)));
+  mainCamera->set_local_position(engine::lerp(mainCamera->local_position(), offset_goal(), frame_share(kFollowRate)));
+}
+
+engine::Vec3 CameraCar::offset_goal() const {
+  const Controller* driver = UIManager::instance ? UIManager::instance->player.get() : nullptr;
+  bool aiming = driver && driver->InCar && driver->Aim && driver->object().is_child_of(*car);
+  return aiming ? camPositionOffset + aimShift : camPositionOffset;
 }
 
 void CameraCar::after_frame() {

@@ -42,7 +42,9 @@ class CameraCar final : public engine::Component {
   bool RotPermitidaTouch = false;
   int DedoAtual = 0;
   engine::Vec3 camPositionOffset{0, 0.6f, 0};  ///< The camera's local position on the rig, metres.
-  float AlturaLerp = 0;                        ///< Current pitch, degrees.
+  /// Added to the offset while the driver aims, metres: closer and to the right, so the crosshair clears the roof.
+  engine::Vec3 aimShift{1.0f, 0.3f, 2.6f};
+  float AlturaLerp = 0;  ///< Current pitch, degrees.
   uint32_t wallLayers = engine::kDefaultRaycastLayers;
   engine::Ref<engine::Object> mainCamera;
 
@@ -62,6 +64,8 @@ class CameraCar final : public engine::Component {
   void input_step();
   void swing_back();
   void wall_step();
+  /// Where the camera sits on the rig: behind it, or closer and to the side while the driver aims from the seat.
+  engine::Vec3 offset_goal() const;
 
   struct Subscription {
     engine::Ref<engine::input::InputAction> action;

@@ -20,9 +20,9 @@ class CamReposition final : public engine::Component {
   bool recall = false;
   // The presets, metres: default, aiming, and the same two of the second view.
   float Ydefault = 0.35f, Xdefault = 0.45f, Zdefault = -2.4f;
-  float Yaim = 0.3f, Xaim = 0.55f, Zaim = -1.2f;
+  float Yaim = 0.3f, Xaim = 0.75f, Zaim = -2.0f;
   float Ydefault2 = 0.6f, Xdefault2 = 0, Zdefault2 = -4.2f;
-  float Yaim2 = 0.45f, Xaim2 = 0.5f, Zaim2 = -1.8f;
+  float Yaim2 = 0.45f, Xaim2 = 0.8f, Zaim2 = -2.6f;
 
  private:
   void on_start() override;

@@ -1,5 +1,6 @@
 #include "game/character/interaction_spots.h"
 
+#include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
@@ -61,7 +62,8 @@ void PoseSpotCore::on_trigger_stay(engine::Collider& other) {
 }
 
 void PoseSpotCore::on_frame() {
-  if (!pulse()) stood_up_ = false;
+  // The press's release pulses again a frame or two later: it must find the spot still closed to it.
+  if (!pulse() && engine::time().now - stood_up_at_ > UIManager::kInteractPulseSeconds) stood_up_ = false;
   if (SitPlayer) {
     if (GameMan && GameMan->player) match_step(*GameMan->player);
     show_button(true);
@@ -94,6 +96,7 @@ void PoseSpotCore::stand_up(UIManager& ui) {
   sitTaken = false;
   ui.interactTrigger = false;  // the press is used up
   stood_up_ = true;
+  stood_up_at_ = engine::time().now;
   canSit = true;
 }
 

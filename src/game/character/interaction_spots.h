@@ -64,9 +64,10 @@ class PoseSpotCore : public engine::Component {
   void match_step(engine::Object& player);
   void stand_up(UIManager& ui);
 
-  /// The body stood up during the interact pulse that is still on: the press's release, which pulses again,
-  /// must not sit it back down.
+  /// The body stood up during this press: neither its pulse nor the release's, which pulses again, may sit it
+  /// back down.
   bool stood_up_ = false;
+  double stood_up_at_ = -1e9;  ///< Game time of the last getting up, seconds.
 };
 
 /// A seat to sit on: a bench, a sofa.

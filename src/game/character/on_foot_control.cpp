@@ -7,6 +7,7 @@
 #include "engine/scene/object.h"
 #include "game/character/body_turn.h"
 #include "game/character/capsule_fitter.h"
+#include "game/weapons/weapon_slots.h"
 
 namespace game {
 namespace {
@@ -196,6 +197,11 @@ void OnFootControl::AutoAimMelee() {
 
 void OnFootControl::AbleToAim() {
   if (Sitting) return;
+  // A seat leaves one hand for the wheel: only a one-handed gun comes up to the window.
+  if (InCar && !pistol_class(CurrentSlot())) {
+    Aim = false;
+    return;
+  }
   if (InCar && anim) {
     float angle = anim->get_float("AngleDir");
     if (angle > kCarNoAimMin && angle < kCarNoAimMax) {

@@ -41,6 +41,9 @@ void add_vehicle(InputActionMap& m) {
   action(m, "Grau moto", Type::Value, "Axis");
   action(m, "Freio de Mao", Type::Button, "Button");
   action(m, "ZoomCamera", Type::Value, "Axis");
+  // Aiming from the seat, after the set's own actions: each press raises or lowers the gun at the window.
+  action(m, "Mirar", Type::Button, "Button", "Press");
+  action(m, "Fire", Type::Button, "Button");
 
   m.add_binding("musica carro", "<Gamepad>/dpad/left");
   m.add_binding("Acelerador", "<Gamepad>/rightTrigger", "Gamepad");
@@ -62,6 +65,12 @@ void add_vehicle(InputActionMap& m) {
   m.add_binding("Freio de Mao", "<Keyboard>/space");
   m.add_binding("ZoomCamera", "<Gamepad>/dpad/y", "Gamepad");
   m.add_binding("ZoomCamera", "<WebGLGamepad>/leftStick/y", "Touch");
+  // The triggers drive, so the gun is raised with X and fired with B; the mouse looks round the vehicle.
+  m.add_binding("Mirar", "<Mouse>/rightButton", "Keyboard");
+  m.add_binding("Mirar", "<Gamepad>/buttonWest", "Gamepad");
+  m.add_binding("Fire", "<Mouse>/leftButton", "Keyboard");
+  m.add_binding("Fire", "<Gamepad>/buttonEast", "Gamepad");
+  m.add_binding("Camera Movement", "<Mouse>/delta", "Keyboard", {}, "ScaleVector2(x=3,y=3)");
 }
 
 void add_character(InputActionMap& m) {

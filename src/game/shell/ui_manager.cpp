@@ -66,6 +66,10 @@ void UIManager::Fire(const engine::input::InputActionContext& context) {
   if (context.started()) player->T_MeleeAttack(true);
   if (context.canceled()) player->T_MeleeAttack(false);
 }
+void UIManager::FireVeiculo(const engine::input::InputActionContext& context) {
+  if (context.started() && !(weapons && weapons->CurrentSlot != 0)) return;
+  Fire(context);
+}
 void UIManager::Bater(bool) {}
 void UIManager::SelecionarWeapon(int index) {
   if (weapons) weapons->CurrentSlot = index;

@@ -75,6 +75,8 @@ class UIManager final : public engine::Component {
   void MudarCamera();
   void Mirar(bool aim);
   void Fire(const engine::input::InputActionContext& context);
+  /// The fire button in a seat: a gun in hand fires, the fists stay on the wheel.
+  void FireVeiculo(const engine::input::InputActionContext& context);
   void Bater(bool fire);
   /// The weapon wheel's slot buttons: the slot to hold (0 unarmed, 1..6).
   void SelecionarWeapon(int index);

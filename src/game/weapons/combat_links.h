@@ -25,13 +25,18 @@ class PhoneHands {
   virtual engine::Object* phone_hand_target() const = 0;
 };
 
-/// The vehicle entry of an avatar as the weapons see it: the grips of the vehicle whose seat it occupies.
+/// The vehicle entry of an avatar as the weapons see it: the grips, the shell and the view of the vehicle whose
+/// seat it occupies.
 class SeatHands {
  public:
   virtual ~SeatHands() = default;
   /// The occupied seat's vehicle grips (IKTargetLeft, IKTargetRight), or null: no seat, or a vehicle without one.
   virtual engine::Object* left_grip() const = 0;
   virtual engine::Object* right_grip() const = 0;
+  /// The vehicle whose seat is occupied, or null: its own shell lets its occupant's shots and aim pass.
+  virtual engine::Object* seat_vehicle() const = 0;
+  /// The camera the occupant looks through, the vehicle's view shown at the moment, or null.
+  virtual engine::Object* seat_view() const = 0;
 };
 
 /// A body's brain that hears shots land near it: police raise the wanted level, everyone else runs.

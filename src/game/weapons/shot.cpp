@@ -24,12 +24,14 @@ bool stops_shot(const engine::RaycastHit& h) {
   return !c.object().get<HealthCore>();
 }
 
+bool inside(const engine::Object& o, const engine::Object& cover) { return &o == &cover || o.is_child_of(cover); }
+
 }  // namespace
 
 bool cast_shot(const engine::Vec3& origin, const engine::Vec3& direction, float max_distance, uint32_t layers,
-               engine::RaycastHit& hit) {
+               engine::RaycastHit& hit, const engine::Object* cover) {
   for (const engine::RaycastHit& h : engine::Physics::raycast_all(origin, direction, max_distance, layers))
-    if (stops_shot(h)) {
+    if (stops_shot(h) && !(cover && inside(h.collider->object(), *cover))) {
       hit = h;
       return true;
     }
@@ -41,7 +43,8 @@ void Shot::firing(GunCore& gun, int slot) {
   if (!gun.bulletspawn) return;
   engine::Object& spawn = *gun.bulletspawn;
   engine::RaycastHit hit;
-  if (!cast_shot(spawn.position(), engine::normalized(spawn.forward()), kShotRange, cast_layers(), hit)) return;
+  if (!cast_shot(spawn.position(), engine::normalized(spawn.forward()), kShotRange, cast_layers(), hit, cover()))
+    return;
   struck(hit, gun);
   if (slot == kLauncherSlot) {
     spawn_explosion(hit);

@@ -18,9 +18,10 @@ class GunCore;
 class HealthCore;
 
 /// The shot's ray: the first hit box or solid collider along it. A body's capsule lets it through (its hit boxes
-/// stand for it), and so does a trigger that is neither a hit box nor an impact surface.
+/// stand for it), and so does a trigger that is neither a hit box nor an impact surface, and whatever belongs to
+/// `cover` (the vehicle the shooter sits in).
 bool cast_shot(const engine::Vec3& origin, const engine::Vec3& direction, float max_distance, uint32_t layers,
-               engine::RaycastHit& hit);
+               engine::RaycastHit& hit, const engine::Object* cover = nullptr);
 
 /// Fires guns; the player's weapons and the brains of armed people each fill in the steps that are theirs.
 class Shot {
@@ -38,6 +39,8 @@ class Shot {
  protected:
   virtual engine::Object& shooter() const = 0;
   virtual uint32_t cast_layers() const = 0;
+  /// What the shot passes through from inside: the vehicle the shooter sits in, or null.
+  virtual const engine::Object* cover() const { return nullptr; }
   /// The template of the explosion a launcher's ray spawns.
   virtual std::string explosion_template() const = 0;
   /// Before anything else of a hit (the brains hurt whoever sits in a vehicle they strike).

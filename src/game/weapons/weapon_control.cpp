@@ -107,11 +107,27 @@ void WeaponControlCore::find_companions() {
 PhoneHands* WeaponControlCore::phone() const { return dynamic_cast<PhoneHands*>(Phone_SCRPT.get()); }
 
 void WeaponControlCore::on_frame() {
+  KeepGunForSeat();
   UpdateSlot();
   if (!health || health->alive) WeaponIKSetup();
   HandTargets();
   if (CurrentGun) AimTargets();
   GunRecoil();
+}
+
+void WeaponControlCore::KeepGunForSeat() {
+  SeatHands* seat = seat_hands();
+  bool has_seat = seat && seat->seat_vehicle();
+  if (has_seat && !had_seat_) slot_at_entry_ = CurrentSlot;
+  had_seat_ = has_seat;
+  if (!has_seat) {
+    slot_at_entry_ = kUnarmed;
+    return;
+  }
+  bool hands_free = !anim || anim->get_float("ForcePosition") == 0;
+  if (!in_vehicle() || !hands_free || !pistol_class(slot_at_entry_)) return;
+  if (slot(slot_at_entry_)) CurrentSlot = slot_at_entry_;
+  slot_at_entry_ = kUnarmed;
 }
 
 void WeaponControlCore::SprintStyleToward(float value) {
@@ -213,6 +229,11 @@ void WeaponControlCore::FireDetect(int layer) {
   }
   gun.currentRecoilZPos = engine::smooth_damp(gun.currentRecoilZPos, 0, gun.currentRecoilZPosV, gun.recoilRecoverTime,
                                               engine::time().delta);
+}
+
+const engine::Object* WeaponControlCore::cover() const {
+  SeatHands* seat = in_vehicle() ? seat_hands() : nullptr;
+  return seat ? seat->seat_vehicle() : nullptr;
 }
 
 void WeaponControlCore::alarm(const engine::RaycastHit& hit) {

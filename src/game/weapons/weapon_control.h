@@ -94,6 +94,7 @@ class WeaponControlCore : public engine::Component, public Shot {
   // The player's shot.
   engine::Object& shooter() const override { return object(); }
   uint32_t cast_layers() const override { return CastLayer; }
+  const engine::Object* cover() const override;
   std::string explosion_template() const override { return ExplosionEffect; }
   void alarm(const engine::RaycastHit& hit) override;
   void hit_body(HealthCore& victim, const engine::RaycastHit& hit, GunCore& gun) override;
@@ -106,6 +107,8 @@ class WeaponControlCore : public engine::Component, public Shot {
  private:
   /// The selected slot's gun out and the others put away; an empty slot moves the selection on by one.
   void activate_slot();
+  /// The entry puts the gun away for the door; a one-handed gun comes back into the hand once seated.
+  void KeepGunForSeat();
   void WeaponIKSetup();
   void HandTargets();
   void AimTargets();
@@ -113,6 +116,9 @@ class WeaponControlCore : public engine::Component, public Shot {
   void PlaceGunInHand();
   void SprintStyleToward(float value);
   std::string impact_effect(const engine::Collider& collider) const;
+
+  bool had_seat_ = false;
+  int slot_at_entry_ = kUnarmed;  ///< In hand when the vehicle entry began.
 };
 
 /// The weapons of the player's character in a single-player scene.

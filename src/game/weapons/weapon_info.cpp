@@ -14,6 +14,7 @@
 #include "game/character/on_foot_control.h"
 #include "game/shell/global_objects.h"
 #include "game/shell/ui_manager.h"
+#include "game/weapons/aim_pitch.h"
 #include "game/weapons/combat_links.h"
 #include "game/weapons/hitmark.h"
 #include "game/weapons/shot.h"
@@ -100,13 +101,15 @@ void GunCore::on_physics_step() {
 
 void GunCore::aim_from_camera() {
   auto* holder = GunUser->get<OnFootControl>();
-  if (!holder->Mcamera) return;
-  engine::Object& eye = holder->Mcamera->object();
+  engine::Object* view = aiming_eye(*holder);
+  if (!view) return;
+  engine::Object& eye = *view;
   engine::Vec3 forward = engine::normalized(eye.forward());
   engine::Vec3 from = eye.position() + eye.forward() * kAimStartAhead;
   hit = {};
   aimOnHitmark = false;
-  if (!cast_shot(from, forward, 1e30f, kAimLayers, hit)) {
+  // From a seat the chase view looks past the vehicle's own roof and doors.
+  if (!cast_shot(from, forward, 1e30f, kAimLayers, hit, seated_vehicle(*holder))) {
     crosshairPoint = from + forward * kAimFallback;
   } else if (HealthCore* body = hit_box_health(*hit.collider); body && &body->object() == GunUser.get()) {
     // Aiming through one's own hit box keeps the last point.

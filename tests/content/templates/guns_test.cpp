@@ -6,6 +6,7 @@
 #include "content/templates/characters.h"
 #include "content/templates/guns.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh.h"
 #include "engine/scene/templates.h"
 #include "game/character/controller.h"
 #include "game/character/health.h"
@@ -91,6 +92,23 @@ TEST_F(Guns, AShotAtACharacterStrikesAHitBoxInsideItsCapsule) {
   gun.bulletspawn->set_rotation(look_rotation(chest->position() - gun.bulletspawn->position()));
   shooter.firing(gun, 1);
   EXPECT_FLOAT_EQ(victim->get<game::HealthCore>()->health, game::HealthCore::kFullHealth - gun.Damage);
+}
+
+TEST_F(Guns, EveryGunDroppedOnAStreetMeshLiesOnIt) {
+  // A piece of street as the towns make it: a one-sided mesh, no thicker than its triangles.
+  auto street = std::make_shared<Mesh>();
+  street->positions = {{-5, 0, -5}, {-5, 0, 5}, {5, 0, 5}, {5, 0, -5}};
+  street->submeshes = {{0, 1, 2, 0, 2, 3}};
+  street->recalculate_bounds();
+  Object& road = world().create("street");
+  road.set_position({0, 1, 0});
+  road.add<MeshCollider>().mesh = street;
+  for (const auto& row : content::templates::gun_table()) {
+    Object* gun = templates().instantiate(row.template_name, {0, 1.6f, 0}, euler({0, 70, 90}));
+    seconds(1.5f);
+    EXPECT_GT(gun->position().y, 1) << row.template_name << " lies on the street";
+    world().destroy_now(*gun);
+  }
 }
 
 TEST_F(Guns, TheSlotStaysWhileTheBodyAimsOnTheMove) {

@@ -182,7 +182,8 @@ TEST_F(CamerasTest, SwitchingViewCyclesThreeViewsAndNoneEntersAWall) {
   EXPECT_EQ(rig->cameraSettings.camPositionOffset, Vec3(0, 0.6f, -4.2f)) << "the second preset again";
   controller->Aim = true;
   frames(2);
-  EXPECT_EQ(rig->cameraSettings.camPositionOffset, Vec3(0.5f, 0.45f, -1.8f)) << "aiming in the second view";
+  EXPECT_EQ(rig->cameraSettings.camPositionOffset, Vec3(presets->Xaim2, presets->Yaim2, presets->Zaim2))
+      << "aiming in the second view";
 }
 
 // ---- vehicles ----

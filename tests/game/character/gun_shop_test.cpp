@@ -149,6 +149,7 @@ TEST_F(Guns, InteractTakesALyingGunIntoAFreeSlotOnlyAndGDropsTheGunInHand) {
   EXPECT_EQ(weapons_->gun_in(1), first->get<game::GunCore>()) << "the pistol's slot is taken";
   EXPECT_EQ(second->parent(), nullptr);
 
+  seconds(0.6f);  // the press is over
   weapons_->T_SelectSlot(1);
   frames(3);
   ASSERT_TRUE(weapons_->CurrentGun);
@@ -163,6 +164,13 @@ TEST_F(Guns, InteractTakesALyingGunIntoAFreeSlotOnlyAndGDropsTheGunInHand) {
   EXPECT_EQ(first->parent(), nullptr);
   EXPECT_FALSE(first->get<game::GunCore>()->GunUser);
   EXPECT_EQ(weapons_->CurrentSlot, 1) << "the selection itself stays";
+
+  world().destroy_now(*second);  // lying where the pistol falls, it would take the free slot first
+  seconds(1);                    // down at the feet
+  ASSERT_EQ(first->parent(), nullptr) << "it lies until a press";
+  game::UIManager::instance->m_InteractDown();
+  frames(3);
+  EXPECT_EQ(weapons_->gun_in(1), first->get<game::GunCore>()) << "and taken back from the ground";
 }
 
 }  // namespace

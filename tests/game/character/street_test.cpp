@@ -246,6 +246,8 @@ TEST_F(Street, ABenchSeatsThePlayerKeepsThePromptAndOnePressGetsThemUp) {
               0, 0.12f)
       << "the body was guided onto the seat";
   interact();
+  frames(3);
+  interact();  // the key's release, a few frames after its press, pulses again
   seconds(0.2f);
   EXPECT_FALSE(controller_->Sitting);
   seconds(2.5f);

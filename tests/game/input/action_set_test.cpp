@@ -27,10 +27,11 @@ TEST(ActionSet, HasTheFourMapsWithEveryActionInOrder) {
   EXPECT_EQ(maps[1]->name(), "Character");
   EXPECT_EQ(maps[2]->name(), "Celular");
   EXPECT_EQ(maps[3]->name(), "UI");
-  EXPECT_EQ(
-      names_of(set.Vehicle()),
-      (std::vector<std::string>{"musica carro", "Volante Direcao", "Pause/Start", "1 pessoa", "Botao ação Y", "Freio",
-                                "Camera Movement", "Acelerador", "Grau moto", "Freio de Mao", "ZoomCamera"}));
+  EXPECT_EQ(names_of(set.Vehicle()), (std::vector<std::string>{"musica carro", "Volante Direcao", "Pause/Start",
+                                                               "1 pessoa", "Botao ação Y", "Freio", "Camera Movement",
+                                                               "Acelerador", "Grau moto", "Freio de Mao", "ZoomCamera",
+                                                               // Aiming from the seat comes after the rest.
+                                                               "Mirar", "Fire"}));
   EXPECT_EQ(
       names_of(set.Character()),
       (std::vector<std::string>{"Botao pular X", "Agaixar B", "Botao correr A", "Botao ação Y", "1 pessoa", "Mirar",
@@ -165,6 +166,20 @@ const Feed kFeeds[] = {
      [] { inject_gamepad("rightTrigger", 0.7f); },
      {0.7f, 0}},
     {"HandbrakesOnSpace", "Keyboard", "Vehicle", "Freio de Mao", [] { inject_key("space", true); }, {1, 0}},
+    {"AimsFromTheSeatOnTheRightMouseButton",
+     "Keyboard",
+     "Vehicle",
+     "Mirar",
+     [] { inject_mouse_button("right", true); },
+     {1, 0}},
+    {"FiresFromTheSeatOnTheLeftMouseButton",
+     "Keyboard",
+     "Vehicle",
+     "Fire",
+     [] { inject_mouse_button("left", true); },
+     {1, 0}},
+    {"AimsFromTheSeatOnX", "Gamepad", "Vehicle", "Mirar", [] { inject_gamepad("buttonWest", 1); }, {1, 0}},
+    {"FiresFromTheSeatOnB", "Gamepad", "Vehicle", "Fire", [] { inject_gamepad("buttonEast", 1); }, {1, 0}},
     {"CancelsMenusOnEscape", "Keyboard", "UI", "Cancel", [] { inject_key("escape", true); }, {1, 0}},
     {"CancelsMenusOnTheEastButton", "Gamepad", "UI", "Cancel", [] { inject_gamepad("buttonEast", 1); }, {1, 0}},
 };
