@@ -30,9 +30,11 @@ using Held = std::function<void(bool)>;
 
 // Canvas units on the 1920 × 1080 reference; the controls hang from the corners, so they keep their places from
 // 4:3 to 21:9.
-constexpr float kEdge = 60;        ///< From the screen's edge to a thumb control.
-constexpr float kAboveAmmo = 196;  ///< The ammunition panel's top at the bottom left, and room above it.
-constexpr float kButton = 150;     ///< A thumb button's diameter.
+constexpr float kEdge = 60;  ///< From the screen's edge to a thumb control.
+/// The left thumb's controls stand right of the ammunition panel at the bottom left (its right edge, and room), under
+/// the radar that hangs below the need bars.
+constexpr float kBesideAmmo = 480;
+constexpr float kButton = 150;  ///< A thumb button's diameter.
 constexpr float kSmallButton = 128;
 constexpr float kAttackPad = 260;
 constexpr float kRing = 250;  ///< From the attack pad's centre to the buttons around it.
@@ -66,6 +68,9 @@ Vec2 inset(Vec2 corner, Vec2 size, Vec2 shift = {0, 0}) {
   Vec2 away{corner.x > 0.5f ? -1.0f : 1.0f, corner.y > 0.5f ? -1.0f : 1.0f};
   return away * (Vec2(kEdge) + size * 0.5f) + shift;
 }
+
+/// Centre offsets that put a left-thumb control of this size at the bottom, beside the ammunition panel.
+Vec2 left_thumb(Vec2 size) { return {kBesideAmmo + size.x / 2, kEdge + size.y / 2}; }
 
 Object& layer(Object& parent, const char* name) {
   Object& o = ui::make_element(&parent, name);
@@ -117,7 +122,7 @@ ui::Image& disc(Object& parent, const char* name, float diameter, Color fill) {
 /// A thumb stick over a wide touch zone at the bottom left, writing the kit's "Horizontal" and "Vertical".
 ui::Joystick& stick(Object& parent, const char* name) {
   Object& zone = ui::make_element(&parent, name);
-  at_corner(zone, kBottomLeft, {kStickZone, kStickZone}, inset(kBottomLeft, Vec2(kStickZone), {0, kAboveAmmo - kEdge}));
+  at_corner(zone, kBottomLeft, {kStickZone, kStickZone}, left_thumb(Vec2(kStickZone)));
   zone.add<ui::Image>().color = kClear;
   disc(zone, "Base", kStickBase, kFill);
   ui::Image& thumb = disc(zone, "Polegar", kStickThumb, Color{1, 1, 1, 0.55f});
@@ -291,7 +296,7 @@ struct Arrows {
 Object& arrows_set(Object& parent, game::UIManager& bridge, bool moto) {
   Object& set = layer(parent, "Setas");
   auto state = std::make_shared<Arrows>(Arrows{&bridge, moto});
-  Vec2 first = inset(kBottomLeft, kArrow, {0, kAboveAmmo - kEdge});
+  Vec2 first = left_thumb(kArrow);
   thumb_button(set, "Esquerda", "arrow_back_ios_new", kArrow.x, kBottomLeft, first, [state](bool down) {
     state->left = down;
     state->send();
@@ -307,7 +312,7 @@ Object& arrows_set(Object& parent, game::UIManager& bridge, bool moto) {
 Object& wheel_set(Object& parent, game::UIManager& bridge, bool moto) {
   Object& set = layer(parent, "Volante");
   Object& zone = ui::make_element(&set, "VolanteToque");
-  at_corner(zone, kBottomLeft, Vec2(kWheelSize), inset(kBottomLeft, Vec2(kWheelSize), {0, kAboveAmmo - kEdge}));
+  at_corner(zone, kBottomLeft, Vec2(kWheelSize), left_thumb(Vec2(kWheelSize)));
   ui::Image& back = zone.add<ui::Image>();
   back.color = kFill;
   back.set_rounded(kWheelSize / 2);
@@ -332,7 +337,7 @@ Object& tilt_set(Object& parent, game::UIManager& bridge, bool moto) {
   Vec2 size{440, 120};
   ui::Image& panel = ui::make_panel(set, theme(), "Inclinar");
   panel.raycast_target = false;
-  at_corner(panel.object(), kBottomLeft, size, inset(kBottomLeft, size, {0, kAboveAmmo - kEdge}));
+  at_corner(panel.object(), kBottomLeft, size, left_thumb(size));
   ui::Icon& icon = ui::make_icon(panel.object(), theme(), "screen_rotation", size.y * 0.6f);
   icon.color = theme().accent;
   rect_of(icon.object()).set_anchor({0, 0.5f}, Vec2(size.y * 0.7f), {size.y * 0.5f, 0});

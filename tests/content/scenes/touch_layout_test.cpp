@@ -61,10 +61,10 @@ class TouchLayoutTest : public GameTest {
     for (auto* c : world().find_all<game::UIBotaoAtirar>()) add(c);
     return out;
   }
-  /// The display's panels that stay up while playing: bars, cash, rounds, speed and fuel.
+  /// The display's panels that stay up while playing: bars, radar, cash, rounds, speed and fuel.
   std::vector<Placed> panels() {
     std::vector<Placed> out;
-    for (const char* name : {"Barras", "Dinheiro", "Municao", "Velocimetro", "Combustivel"})
+    for (const char* name : {"Barras", "RadarUI", "Dinheiro", "Municao", "Velocimetro", "Combustivel"})
       for (auto* r : world().find_all<ui::Rect>())
         if (r->object().name == name && r->object().active()) out.push_back({name, rect(r->object())});
     return out;
