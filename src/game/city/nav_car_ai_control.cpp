@@ -147,8 +147,7 @@ void NavCarAiControl::Guardar() {
 }
 
 void NavCarAiControl::GuardarDelay() {
-  // An officer whose body tells the kill missions of its own death is not counted twice.
-  if (!driver || !driver->get<ContaMorte>()) MissoesMatar::ContarMorte(true);
+  // The officer's death was counted for the kill missions by his own health, which calls this.
   Destruir = true;
   if (Invisivel) Guardar();
 }
