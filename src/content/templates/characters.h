@@ -13,7 +13,7 @@
 namespace engine {
 class Object;
 class Rigidbody;
-}
+}  // namespace engine
 
 namespace content::templates {
 
