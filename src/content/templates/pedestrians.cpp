@@ -76,13 +76,13 @@ Object& child(Object& parent, const char* name, Vec3 at = Vec3(0), Vec3 euler = 
 }
 
 // The agent carries the body; its own physics only lets a vehicle or a shove push it aside, and the push soon dies
-// away. It never falls or tips over: the walking surface holds it up, and the ragdoll takes over at death.
+// away. It never tips over, and the agent keeps it on the walking surface; the ragdoll takes over at death.
 void add_body(Object& root, float height) {
   auto& body = root.add<engine::Rigidbody>();
   body.mass = kBodyMass;
   body.use_gravity = false;
   body.drag = kPushDrag;
-  body.constraints = engine::freeze::kRotation | engine::freeze::kPositionY;
+  body.constraints = engine::freeze::kRotation;
   auto& capsule = root.add<engine::CapsuleCollider>();
   capsule.center = {0, height * 0.5f, 0};
   capsule.radius = kCapsuleRadius;
