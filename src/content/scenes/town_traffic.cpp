@@ -49,7 +49,7 @@ std::vector<Object*> build_junctions(const TrafficPlan& t, Object& parent) {
   std::vector<Object*> out;
   for (const TrafficCrossing& c : t.crossings) {
     Object& o = make("Cruzamento", parent, c.centre);
-    o.add<game::TrafficJunction>();
+    o.add<game::TrafficJunction>().crossing = c.crossing && !c.lit;
     out.push_back(&o);
   }
   return out;
@@ -70,10 +70,9 @@ std::vector<Object*> build_waypoints(const TrafficPlan& t, Object& parent, const
   for (size_t i = 0; i < t.points.size(); ++i) {
     auto& w = *points[i]->get<game::AIWaypoint>();
     for (int n : t.points[i].next) w.nextWaypoint.emplace_back(points[n]);
-    if (t.points[i].junction >= 0) {
-      w.junction = junctions[t.points[i].junction]->get<game::TrafficJunction>();
-      w.path = {t.points[i].approach, t.points[i].entry, t.points[i].exit};
-    }
+    if (t.points[i].junction >= 0) w.junction = junctions[t.points[i].junction]->get<game::TrafficJunction>();
+    w.gate = t.points[i].gate;
+    if (w.gate) w.path = {t.points[i].approach, t.points[i].entry, t.points[i].exit};
   }
   return points;
 }

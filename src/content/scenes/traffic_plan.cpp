@@ -177,10 +177,11 @@ class Builder {
 
   void link(int from, int to) { out_.points[from].next.push_back(to); }
 
+  // The lane's end is where each way out of it begins, so that a car knows its way before it reaches the crossing.
   void add_lane_points(Run& run) {
     const float len = glm::distance(run.a, run.b);
     const int n = std::max(1, static_cast<int>(std::ceil(len / kLaneSpacing)));
-    for (int i = 0; i <= n; ++i) {
+    for (int i = 0; i < n; ++i) {
       run.points.push_back(add_point(run.a + (run.b - run.a) * (float(i) / float(n))));
       if (i > 0) link(run.points[i - 1], run.points[i]);
     }
@@ -206,21 +207,21 @@ class Builder {
     };
     const float len = glm::distance(in.b, c1) + glm::distance(c1, c2) + glm::distance(c2, out.a);
     const int n = std::max(2, static_cast<int>(std::ceil(len / kTurnSpacing)));
+    const auto crossing = crossing_of_.find(in.to);
+    const int junction = crossing == crossing_of_.end() ? -1 : crossing->second;
     int prev = in.points.back();
-    for (int i = 1; i < n; ++i) {
+    for (int i = 0; i < n; ++i) {
       int p = add_point(at(float(i) / float(n)));
-      if (i == 1) gate(p, in, out);
+      out_.points[p].junction = junction;
+      if (i == 0 && junction >= 0) gate(out_.points[p], in, out);
       link(prev, p);
       prev = p;
     }
     link(prev, out.points.front());
   }
 
-  void gate(int point, const Run& in, const Run& out) {
-    auto it = crossing_of_.find(in.to);
-    if (it == crossing_of_.end()) return;
-    TrafficPoint& p = out_.points[point];
-    p.junction = it->second;
+  void gate(TrafficPoint& p, const Run& in, const Run& out) const {
+    p.gate = true;
     p.approach = in.road;
     p.entry = lane_id(in);
     p.exit = lane_id(out);
@@ -237,9 +238,9 @@ class Builder {
   void add_crossings() {
     const RoadGraph& g = plan_.roads;
     for (int n = 0; n < static_cast<int>(g.nodes().size()); ++n) {
-      if (drivable_roads(g, n) < 3) continue;
-      TrafficCrossing crossing{n, g.nodes()[n].position, false, {}};
-      for (int r : g.roads_at(n)) crossing.lit |= g.roads()[r].kind == RoadKind::Avenue;
+      if (drivable_roads(g, n) < 2) continue;
+      TrafficCrossing crossing{n, g.nodes()[n].position, drivable_roads(g, n) >= 3, false, {}};
+      for (int r : g.roads_at(n)) crossing.lit |= crossing.crossing && g.roads()[r].kind == RoadKind::Avenue;
       if (crossing.lit)
         for (int r : g.roads_at(n))
           if (RoadGraph::drivable(g.roads()[r].kind)) crossing.approaches.push_back(approach(n, r));

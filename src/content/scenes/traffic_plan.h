@@ -13,8 +13,9 @@ namespace content {
 struct TrafficPoint {
   engine::Vec3 position;
   std::vector<int> next;  ///< Points a car may drive to from here.
-  /// When this point starts a way through a crossing: the crossing, and the road and lanes of that way.
-  int junction = -1;
+  int junction = -1;      ///< The crossing this point lies in, on a way through it.
+  /// The way's first point, at the stop line, where a car waits for the crossing: its road and lanes.
+  bool gate = false;
   int approach = -1, entry = -1, exit = -1;
 };
 
@@ -35,11 +36,12 @@ struct TrafficApproach {
   float arm = 5;           ///< Metres: the light's arm, over its lanes.
 };
 
-/// A crossing of three or more roads.
+/// Where two or more roads meet.
 struct TrafficCrossing {
   int node = -1;
   engine::Vec3 centre;
-  bool lit = false;  ///< Traffic lights, one approach green at a time.
+  bool crossing = false;  ///< Three roads or more, whose ways cross; two roads make a bend.
+  bool lit = false;       ///< Traffic lights, one approach green at a time.
   std::vector<TrafficApproach> approaches;
 };
 

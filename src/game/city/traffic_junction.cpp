@@ -7,8 +7,8 @@
 
 namespace game {
 
-bool TrafficJunction::compatible(const JunctionPath& a, const JunctionPath& b) {
-  if (a.approach != b.approach) return false;
+bool TrafficJunction::compatible(const JunctionPath& a, const JunctionPath& b) const {
+  if (a.approach != b.approach) return !crossing && a.exit != b.exit;
   // Two lanes of one approach that merge into one exit lane would squeeze side by side.
   return a.exit != b.exit || a.entry == b.entry;
 }

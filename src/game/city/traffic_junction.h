@@ -26,6 +26,10 @@ class TrafficJunction final : public engine::Component {
   static constexpr float kHoldSeconds = 30;
   static constexpr float kHoldReach = 30;  ///< Metres.
 
+  /// The approaches take turns here: three roads or more meet without lights, so that their ways cross. At a bend
+  /// they never cross, and at lights the lights give the turns.
+  bool crossing = true;
+
   /// Whether `car` may drive through on `path`; when it may, it holds the crossing until it lets go.
   bool Enter(const engine::Object& car, const JunctionPath& path);
   /// The car has left the crossing, or will not drive through.
@@ -40,7 +44,7 @@ class TrafficJunction final : public engine::Component {
     double since = 0;
   };
   void forget_stale();
-  static bool compatible(const JunctionPath& a, const JunctionPath& b);
+  bool compatible(const JunctionPath& a, const JunctionPath& b) const;
 
   std::vector<Hold> holds_;
 };

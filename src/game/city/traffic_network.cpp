@@ -67,6 +67,7 @@ bool in_view(const engine::Bounds& box) {
 
 void AIWaypoint::Reach(AIVehicle& car) {
   if (car.LookAt != &object() || nextWaypoint.empty()) return;
+  if (gate && junction && car.held_junction() != junction.get()) return;  // not through until its turn
   car.LookAt = nextWaypoint[engine::random().range(0, static_cast<int>(nextWaypoint.size()))];
 }
 

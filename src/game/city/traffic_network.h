@@ -42,9 +42,10 @@ bool spawn_distance_allowed(float distance, int min_distance, int destroy_distan
 class AIWaypoint final : public engine::Component {
  public:
   std::vector<engine::Ref<engine::Object>> nextWaypoint;
-  /// The crossing that this point leads into, when it is the first point of a way through one.
-  engine::Ref<TrafficJunction> junction;
-  JunctionPath path;  ///< The way through `junction` that starts here.
+  engine::Ref<TrafficJunction> junction;  ///< The crossing this point lies in, on a way through it.
+  /// The way's first point, at the stop line: a car waits here until the crossing lets it through on `path`.
+  bool gate = false;
+  JunctionPath path;
 
   /// A car heading here has arrived: it is given one of the next points, drawn uniformly.
   void Reach(AIVehicle& car);

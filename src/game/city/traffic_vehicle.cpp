@@ -31,6 +31,7 @@ constexpr float kWheelTurn = 18;    // degrees per speed value and second
 constexpr float kHornChance = 3;    // draws of 0..9 below this hoot
 constexpr float kPassedReach = 6;   // metres: a waypoint behind the car this near counts as reached
 constexpr float kBesideReach = 10;  // metres: a player farther away has left, whether or not it was reported
+constexpr float kAskReach = 3.5f;   // metres from a crossing's stop line at which a car asks for its turn
 constexpr float kEngineVolume = 0.35f;
 constexpr float kEnginePitchRange = 0.7f;  // pitch added at cruising speed
 
@@ -82,6 +83,7 @@ void AIVehicle::on_frame() {
   if (failed) return;
   const float dt = engine::time().delta;
   speed_step(dt);
+  // A car held up in front asks no crossing for its turn, so that one waiting at red keeps no crossing from others.
   nextVelocity = sensors_blocked() || junction_blocked() ? 0 : maxVelocity;
   turn_step(dt);
   spin_wheels(dt);
@@ -110,12 +112,22 @@ bool AIVehicle::sensor_hits(const engine::Vec3& from, const engine::Vec3& direct
     engine::Object& o = hit.collider->object();
     if (&o == &object() || o.is_child_of(object())) continue;
     if (hit.collider->is_trigger && !o.compare_tag(kRedLightTag)) continue;
+    engine::Object& other = hit.rigidbody ? hit.rigidbody->object() : o;
+    if (goes_first(other)) continue;
+    blocker_ = &other;
     return true;
   }
   return false;
 }
 
+// Two cars that each stop for the other would stand for good: the one made first drives on and the other waits.
+bool AIVehicle::goes_first(const engine::Object& other) const {
+  const auto* car = other.get<AIVehicle>();
+  return car && car->blocker_ == &object() && object().handle_index() < other.handle_index();
+}
+
 bool AIVehicle::sensors_blocked() const {
+  blocker_ = nullptr;
   if (!sensorStartPosition) return false;
   const engine::Vec3 from = sensorStartPosition->position();
   const engine::Vec3 forward = object().forward(), up = object().up(), right = object().right();
@@ -132,7 +144,8 @@ bool AIVehicle::junction_blocked() {
     holding_->Leave(object());
     holding_ = nullptr;
   }
-  if (!crossing) return false;
+  if (!crossing || !target->gate || holding_) return false;
+  if (engine::distance(target->object().position(), object().position()) > kAskReach) return false;
   if (!crossing->Enter(object(), target->path)) return true;
   holding_ = crossing;
   return false;

@@ -42,7 +42,7 @@ class AIVehicle final : public engine::Component {
   static constexpr float kCheckInterval = 5;
   /// A car that has stood this long where nobody sees it is taken away, so that a jam behind something that never
   /// moves clears itself.
-  static constexpr float kStuckSeconds = 40;
+  static constexpr float kStuckSeconds = 90;
 
   engine::Ref<engine::Object> LookAt;  ///< The waypoint driven to.
   int distanceToDestroy = 160;         ///< Metres.
@@ -98,11 +98,13 @@ class AIVehicle final : public engine::Component {
   void offer_seat();
   bool is_player(const engine::Collider& other) const;
   bool player_still_beside() const;
+  bool goes_first(const engine::Object& other) const;
   engine::Object* find_player();
 
   engine::Ref<engine::Rigidbody> rb_;
   engine::Ref<VeiculoUtilsCore> utils_;
   engine::Ref<TrafficJunction> holding_;
+  mutable engine::Ref<const engine::Object> blocker_;  // what the sensors stopped for, this frame
   double moved_at_ = 0;
   int player_volumes_ = 0;  // the car's volumes (around it, at its door) that the player stands in
 };

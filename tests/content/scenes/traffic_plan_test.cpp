@@ -82,7 +82,8 @@ TEST_P(TrafficPlanTest, NoLaneRunsThroughAParkedVehicle) {
 TEST_P(TrafficPlanTest, WaysThroughACrossingAskItFirstAndAvenueCrossingsAreLit) {
   std::set<int> asked;
   for (const content::TrafficPoint& p : traffic_.points)
-    if (p.junction >= 0) {
+    if (p.gate) {
+      EXPECT_GE(p.junction, 0);
       asked.insert(p.junction);
       EXPECT_GE(p.approach, 0);
       EXPECT_NE(p.entry, p.exit);

@@ -115,6 +115,12 @@ TEST_F(TrafficTest, ACrossingLetsInOneApproachAtATimeAndNoTwoLanesIntoOne) {
   c.set_position({0, 0, game::TrafficJunction::kHoldReach + 5});
   EXPECT_TRUE(crossing.Enter(a, {1, 10, 20}));
   EXPECT_EQ(crossing.holders(), 1);
+  // At a bend the two ways never cross: both go at once, unless they would merge.
+  crossing.Leave(a);
+  crossing.crossing = false;
+  EXPECT_TRUE(crossing.Enter(a, {1, 10, 20}));
+  EXPECT_TRUE(crossing.Enter(b, {2, 30, 40}));
+  EXPECT_FALSE(crossing.Enter(d, {3, 50, 40}));
 }
 
 // A bare traffic car on a straight way: a body, its box and sensors, driving to a waypoint far ahead.
@@ -177,6 +183,7 @@ TEST_F(TrafficCarTest, ACarStopsForARedLightsVolumeButNotForOtherVolumes) {
   seconds(10);
   EXPECT_EQ(ai_->speed(), 0);
   EXPECT_LT(car_->position().z, red.position().z);
+  EXPECT_GT(car_->position().z + 2.2f, red.position().z - 6.0f) << "within its sensors' reach of it";
 }
 
 }  // namespace
