@@ -24,6 +24,9 @@ constexpr float kMinutes = 10;
 constexpr float kFrame = 1.0f / 30;  // seconds: coarser frames than play, so that ten minutes pass quickly
 
 TEST_F(GameTest, CidadesTrafficKeepsMovingForTenMinutes) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "ten simulated minutes of a whole town's traffic run in the release build";
+#endif
   engine::templates().clear();
   content::templates::register_vehicle_templates();
   const content::MapPlan plan = content::cidade_plan();
