@@ -123,8 +123,12 @@ TEST_F(PoliceCarTest, WhenThePlayerDrivesOffTheOfficerWalksBackAndTheCarDrivesOn
   game::MASAIBrain& officer = *ai.driver;
   EXPECT_EQ(officer.carCop.get(), &ai);
   EXPECT_FALSE(officer.CarTarget);
+  // Some steps from the door, so that he is still out when he is called back.
+  officer.object().set_position(ai.positionCop->position() + Vec3(6, 0, 0));
+  frames(1);
   seat.InSit = true;
   frames(2);
+  ASSERT_TRUE(ai.driver) << "the officer is still out";
   ASSERT_EQ(officer.CarTarget.get(), ai.positionCop.get());
   // At the door the officer gets in: gone, and the car is under way again.
   officer.object().set_position(ai.positionCop->position());
