@@ -14,6 +14,15 @@ int32_t diff(uint32_t a, uint32_t b) { return static_cast<int32_t>(a - b); }
 void encode(const SegmentHeader& h, std::vector<uint8_t>& out) {
   ByteWriter w;
   w.bytes().swap(out);
+  write_header(w, h);
+  w.bytes().swap(out);
+}
+
+bool decode(ByteReader& r, SegmentHeader& h) { return read_header(r, h); }
+
+}  // namespace
+
+void write_header(ByteWriter& w, const SegmentHeader& h) {
   w.u32(h.conv);
   w.u8(h.cmd);
   w.u8(h.frg);
@@ -22,15 +31,12 @@ void encode(const SegmentHeader& h, std::vector<uint8_t>& out) {
   w.u32(h.sn);
   w.u32(h.una);
   w.u32(h.len);
-  w.bytes().swap(out);
 }
 
-bool decode(ByteReader& r, SegmentHeader& h) {
+bool read_header(ByteReader& r, SegmentHeader& h) {
   return r.u32(h.conv) && r.u8(h.cmd) && r.u8(h.frg) && r.u16(h.wnd) && r.u32(h.ts) && r.u32(h.sn) && r.u32(h.una) &&
          r.u32(h.len);
 }
-
-}  // namespace
 
 ReliableChannel::ReliableChannel(uint32_t conv, Output output, ChannelConfig config)
     : conv_(conv),

@@ -24,6 +24,12 @@ struct SegmentHeader {
   uint32_t len = 0;   ///< Bytes of payload after the header.
 };
 
+class ByteWriter;
+class ByteReader;
+/// Writes a header's 24 bytes; reads them back, false when fewer remain.
+void write_header(ByteWriter& w, const SegmentHeader& h);
+bool read_header(ByteReader& r, SegmentHeader& h);
+
 inline constexpr uint8_t kCmdPush = 81;
 inline constexpr uint8_t kCmdAck = 82;
 inline constexpr uint8_t kCmdWindowAsk = 83;

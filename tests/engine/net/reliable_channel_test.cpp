@@ -20,30 +20,17 @@ namespace {
 
 std::vector<uint8_t> bytes_of(const std::string& s) { return {s.begin(), s.end()}; }
 
-SegmentHeader read_header(std::span<const uint8_t> d) {
+SegmentHeader header_of(std::span<const uint8_t> d) {
   ByteReader r(d);
   SegmentHeader h;
-  r.u32(h.conv);
-  r.u8(h.cmd);
-  r.u8(h.frg);
-  r.u16(h.wnd);
-  r.u32(h.ts);
-  r.u32(h.sn);
-  r.u32(h.una);
-  r.u32(h.len);
+  read_header(r, h);
   return h;
 }
 
-std::vector<uint8_t> segment(const SegmentHeader& h, const std::string& payload) {
+std::vector<uint8_t> segment(SegmentHeader h, const std::string& payload) {
   ByteWriter w;
-  w.u32(h.conv);
-  w.u8(h.cmd);
-  w.u8(h.frg);
-  w.u16(h.wnd);
-  w.u32(h.ts);
-  w.u32(h.sn);
-  w.u32(h.una);
-  w.u32(static_cast<uint32_t>(payload.size()));
+  h.len = static_cast<uint32_t>(payload.size());
+  write_header(w, h);
   w.raw(bytes_of(payload));
   return w.bytes();
 }
@@ -103,8 +90,8 @@ TEST(ReliableChannel, AReceivedPushIsAckedWithItsSnAndTsAndAnOpenWindowAndDelive
   ch.flush();
   ASSERT_EQ(out.size(), 1u);
   ASSERT_EQ(out[0].size(), 48u) << "both acks share one datagram";
-  const SegmentHeader first = read_header(out[0]);
-  const SegmentHeader second = read_header(std::span(out[0]).subspan(24));
+  const SegmentHeader first = header_of(out[0]);
+  const SegmentHeader second = header_of(std::span(out[0]).subspan(24));
   EXPECT_EQ(first.cmd, kCmdAck);
   EXPECT_EQ(first.sn, 1u);
   EXPECT_EQ(first.ts, 33u);
