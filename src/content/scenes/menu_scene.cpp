@@ -8,6 +8,7 @@
 #include "content/screens/controls_text.h"
 #include "content/screens/kit.h"
 #include "content/screens/loading_screen.h"
+#include "content/screens/shop_texts.h"
 #include "content/templates/character.h"
 #include "content/templates/characters.h"
 #include "engine/render/camera.h"
@@ -15,6 +16,7 @@
 #include "engine/storage/settings.h"
 #include "engine/ui/event_system.h"
 #include "game/shell/anuncios.h"
+#include "game/shell/carregar.h"
 #include "game/shell/menu.h"
 #include "game/shell/menu_botoes.h"
 #include "game/shell/numero_entrados.h"
@@ -43,13 +45,47 @@ void camera() {
   cam.look_at({-14, 5.5f, 12});
 }
 
+/// The showroom's four categories and the workshop. The showroom opens on the category written before it loads.
+void vehicle_shops(Panel& tab) {
+  namespace text = screens::shop_text;
+  tab.title(text::kVehicles);
+  auto& opener = tab.object().add<game::AbrirLoja>();
+  struct Category {
+    const char* label;
+    const char* key;
+    const char* icon;
+  };
+  Panel row = tab.row();
+  int n = 0;
+  for (const Category& c :
+       {Category{text::kCars, "Carro", "directions_car"}, Category{text::kBikes, "Moto", "two_wheeler"},
+        Category{text::kBuses, "Onibus", "directions_bus"}, Category{text::kTrucks, "Caminhoes", "local_shipping"}}) {
+    if (n++ == 2) row = tab.row();
+    row.button(
+        std::string(text::kShop) + ": " + c.label,
+        [ref = engine::Ref<game::AbrirLoja>(&opener), key = std::string(c.key)] {
+          if (!ref) return;
+          ref->Carro_Moto(key);
+          if (auto* loader = engine::world().find_first<game::Carregar>()) loader->Cena("Loja");
+        },
+        c.icon);
+  }
+  tab.gap(40);
+  tab.button(
+      text::kWorkshopTitle,
+      [] {
+        if (auto* loader = engine::world().find_first<game::Carregar>()) loader->Cena("Oficina");
+      },
+      "build", true);
+}
+
 /// The tab bar on the left and one panel per tab.
 void tabs(Kit& kit, game::Menu& menu) {
   auto& bar = kit.canvas().add<game::MenuBotoes>();
   bar.BotaoAtivado = ui::Sprite::rounded();
   bar.BotaoDesativado = ui::Sprite::ring();
 
-  Panel column = kit.column({0.03f, 0.5f}, {360, 560}, "Abas");
+  Panel column = kit.column({0.03f, 0.5f}, {360, 700}, "Abas");
   auto add_tab = [&](const char* label, const char* icon, int index) {
     ui::Button& b = column.button(
         label, [ref = engine::Ref<game::MenuBotoes>(&bar), index] { ref->Selecionar(index); }, icon);
@@ -59,6 +95,7 @@ void tabs(Kit& kit, game::Menu& menu) {
   add_tab("Personagem", "person", 1);
   add_tab("Controles", "sports_esports", 2);
   add_tab("Toque", "touch_app", 3);
+  add_tab(screens::shop_text::kVehicles, "directions_car", 4);
 
   // Tab 0: the map picker.
   Panel play = kit.panel({0.97f, 0.5f}, {1080, 760}, "Mapas");
@@ -93,7 +130,10 @@ void tabs(Kit& kit, game::Menu& menu) {
   // Tab 3: the touch controls settings.
   Panel touch = kit.panel({0.97f, 0.5f}, {1080, 960}, "ControlesToque");
   screens::build_controls_menu(touch);
-  bar.Paineis = {&play.object(), &people.object(), &controls.object(), &touch.object()};
+  // Tab 4: the vehicle showroom by category, and the workshop.
+  Panel vehicles = kit.panel({0.97f, 0.5f}, {1080, 860}, "Veiculos");
+  vehicle_shops(vehicles);
+  bar.Paineis = {&play.object(), &people.object(), &controls.object(), &touch.object(), &vehicles.object()};
 }
 
 /// Shown on the first run until dismissed.
