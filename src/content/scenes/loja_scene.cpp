@@ -27,6 +27,8 @@ using screens::theme;
 
 namespace {
 
+constexpr float kTurnStart = 0.3f;  // the slider's start: a slow turn
+
 constexpr const char* kLinkCarroKey = "links.free_car";
 constexpr const char* kLinkMotoKey = "links.free_bike";
 
@@ -62,17 +64,7 @@ std::vector<VeiculosOficina::Veiculo> catalogue(Category category) {
   return out;
 }
 
-void back_to_menu() {
-  if (auto* loader = engine::world().find_first<game::Carregar>()) loader->Cena("Menu");
-}
-
 /// The money in the top right corner.
-ui::Text& cash_badge(Kit& kit) {
-  Panel badge = kit.panel({0.97f, 0.95f}, {420, 110}, "Dinheiro");
-  Panel row = badge.row();
-  ui::make_icon(row.object(), theme(), "paid").color = theme().accent;
-  return row.text("0", theme().body_size);
-}
 
 /// The buttons along the bottom: previous, the name, next; the variant bar above them.
 void browse_bar(Kit& kit, VeiculosOficina& shop) {
@@ -131,7 +123,7 @@ void offer_panel(Kit& kit, VeiculosOficina& shop) {
   shop.moedastext = &price.text("", theme().title_size);
   shop.comprar = &side.button(text::kBuy, shop, &VeiculosOficina::Dinheiro, "shopping_cart", true).object();
   shop.propaganda = &side.button(text::kWatchAd, shop, &VeiculosOficina::Propaganda, "smart_display").object();
-  ui::Button& select = side.button("", shop, &VeiculosOficina::ComprarSelecionar, "check_circle");
+  ui::Button& select = side.button("", shop, &VeiculosOficina::ComprarSelecionar);
   shop.confirmar = select.object().get<ui::Image>();
   for (auto [caption, slot] :
        {std::pair{text::kSelect, &shop.selecionarTxt}, {text::kSelected, &shop.selecionadoTxt}}) {
@@ -142,13 +134,6 @@ void offer_panel(Kit& kit, VeiculosOficina& shop) {
   }
   shop.PublicidadeCarro = &promotion(side, shop, text::kFreeCar);
   shop.PublicidadeMoto = &promotion(side, shop, text::kFreeBike);
-}
-
-void turn_slider(Kit& kit, VeiculosOficina& shop) {
-  Panel p = kit.panel({0.03f, 0.8f}, {560, 110}, "Girar");
-  Panel row = p.row();
-  row.text(text::kTurn, theme().small_size);
-  shop.slide = &ui::make_slider(row.object(), theme(), -1, 1, 0.3f);
 }
 
 }  // namespace
@@ -165,11 +150,11 @@ void build_loja() {
   shop.linkMoto = game::app_config().get(kLinkMotoKey);
   Kit kit("Loja");
   Panel top = kit.column({0.03f, 0.95f}, {360, 120}, "Topo");
-  top.button(text::kBack, back_to_menu, "arrow_back");
-  shop.cash = &cash_badge(kit);
+  top.button(text::kBack, shop_back_to_menu, "arrow_back");
+  shop.cash = &shop_cash_badge(kit, {0.97f, 0.95f});
   offer_panel(kit, shop);
   browse_bar(kit, shop);
-  turn_slider(kit, shop);
+  shop.slide = &shop_turn_slider(kit, kTurnStart);
   screens::build_loading_screen();
 }
 

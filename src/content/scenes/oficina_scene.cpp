@@ -30,9 +30,13 @@ using screens::theme;
 
 namespace {
 
+constexpr float kTurnStart = 0.15f;  // the slider's start: a slow turn
+
 constexpr float kMinTravel = 0.05f, kMaxTravel = 0.4f;  // metres
 constexpr float kMinWheelSize = 0.85f, kMaxWheelSize = 1.2f;
 constexpr int kVariationButtons = 4;
+constexpr float kNumberedButtonWidth = 120;  // canvas units
+constexpr float kSliderWidth = 280;          // canvas units
 
 template <typename T>
 std::function<void()> call(T& target, void (T::*method)()) {
@@ -41,12 +45,14 @@ std::function<void()> call(T& target, void (T::*method)()) {
   };
 }
 
-/// A slider under its label, across the panel; `changed` runs on every move.
+/// A labelled slider in a row of its own; `changed` runs on every move.
 ui::Slider& slider(Panel& panel, const char* label, float min, float max, std::function<void()> changed) {
-  panel.text(label, theme().small_size, 1);
-  ui::Slider& s = ui::make_slider(panel.object(), theme(), min, max, min);
+  Panel row = panel.row();
+  row.text(label, theme().small_size);
+  ui::Slider& s = ui::make_slider(row.object(), theme(), min, max, min);
   s.object().name = std::string("Slider ") + label;
-  s.object().add<ui::LayoutElement>().preferred_height = theme().control_height * 0.5f;
+  // Half the row each: the slider's own width would push it out of the panel.
+  if (auto* size = s.object().get<ui::LayoutElement>()) size->preferred_width = size->min_width = kSliderWidth;
   s.on_value_changed.add([changed = std::move(changed)](float) { changed(); });
   return s;
 }
@@ -55,10 +61,6 @@ Panel side_panel(Kit& kit, const char* name, const char* title, float height, fl
   Panel p = kit.panel({0.97f, 0.5f}, {width, height + 160}, name);
   p.title(title);
   return p;
-}
-
-void back_to_menu() {
-  if (auto* loader = engine::world().find_first<game::Carregar>()) loader->Cena("Menu");
 }
 
 void workshop_lists(Custom& shop) {
@@ -97,7 +99,7 @@ void category_menu(Kit& kit, Custom& shop) {
   ui::Text& none = menu.text(text::kNoVehicle, theme().small_size, 3);
   none.color = theme().accent;
   shop.textosemveiculo = &none.object();
-  menu.button(text::kBack, back_to_menu, "arrow_back");
+  menu.button(text::kBack, shop_back_to_menu, "arrow_back");
   shop.MenuOficina = &menu.object();
 }
 
@@ -185,7 +187,7 @@ void suspension_panel(Kit& kit, Custom& shop) {
   auto moved = call(panel, &game::Suspensao::Mudou);
   panel.slider = &slider(p, text::kFront, kMinTravel, kMaxTravel, moved);
   panel.slider2 = &slider(p, text::kRear, kMinTravel, kMaxTravel, moved);
-  p.text("$ " + std::to_string(economy::kSuspensionPrice), theme().body_size);
+  p.text(std::to_string(economy::kSuspensionPrice), theme().body_size);
   panel.ConfirmarBtn = &p.button(text::kBuy, call(panel, &game::Suspensao::Comprar), "shopping_cart", true);
   p.button(text::kWatchAd, call(shop, &Custom::Anuncio), "smart_display");
   p.button(text::kBack, call(panel, &game::Suspensao::Voltar), "arrow_back");
@@ -193,61 +195,80 @@ void suspension_panel(Kit& kit, Custom& shop) {
   shop.suspensao = &panel;
 }
 
+/// Buttons in rows of `per_row`, each calling `pick` with its number.
+template <typename Pick>
+std::vector<engine::Ref<ui::Button>> numbered_buttons(Panel& p, int count, int per_row, Pick pick,
+                                                      std::string (*caption)(int)) {
+  std::vector<engine::Ref<ui::Button>> out;
+  Panel row = p.row();
+  for (int i = 0; i < count; ++i) {
+    if (i > 0 && i % per_row == 0) row = p.row();
+    ui::Button& b = row.button(caption(i), [pick, i] { pick(i); });
+    // Short captions: narrow buttons, so that a row of them fits the panel.
+    if (auto* size = b.object().get<ui::LayoutElement>())
+      size->preferred_width = size->min_width = kNumberedButtonWidth;
+    out.push_back(&b);
+  }
+  return out;
+}
+
+std::string model_caption(int i) { return std::to_string(i + 1); }
+std::string variation_caption(int i) { return std::string(1, static_cast<char>('A' + i)); }
+
+/// The wheel sizes, free and saved as they move, in the bottom left corner while the wheel panel is open.
+void wheel_sizes(Kit& kit, GerenciarRodas& panel) {
+  // Beside the wheel panel's foot, shown and hidden with it.
+  Panel sizes = kit.panel({0, 0}, {760, 260}, "Tamanho das rodas");
+  sizes.object().set_parent(&panel.object(), false);
+  sizes.object().add<ui::LayoutElement>().ignore_layout = true;
+  screens::pin(sizes.object(), {0, 0}, {760, 260}, {-theme().spacing, 0});
+  screens::rect_of(sizes.object()).pivot = {1, 0};
+  auto sized = call(panel, &GerenciarRodas::MudarTamanho);
+  panel.TamanhoF = &slider(sizes, text::kFrontSize, kMinWheelSize, kMaxWheelSize, sized);
+  panel.TamanhoT = &slider(sizes, text::kRearSize, kMinWheelSize, kMaxWheelSize, sized);
+}
+
 engine::Object& wheel_panel(Kit& kit, Custom& shop) {
-  Panel p = side_panel(kit, "Rodas", text::kWheels, 880, 1100);
+  Panel p = side_panel(kit, "Rodas", text::kWheels, 800, 760);
   auto& panel = p.object().add<GerenciarRodas>();
   panel.CorBtnRodaSelecionada = theme().accent;
   panel.CorBtnPadrao = theme().control;
-  p.text(text::kModel, theme().small_size);
-  Panel models = p.row();
-  for (int m = 0; m < art::wheel_pack_size(); ++m)
-    panel.botoesRodas.push_back(&models.button(std::to_string(m + 1), [ref = engine::Ref<GerenciarRodas>(&panel), m] {
-      if (ref) ref->SelecionarRoda(m);
-    }));
-  p.text(text::kVariation, theme().small_size);
-  Panel variations = p.row();
-  for (int v = 0; v < kVariationButtons; ++v)
-    panel.botoesVariacoes.push_back(
-        &variations.button(std::string(1, static_cast<char>('A' + v)), [ref = engine::Ref<GerenciarRodas>(&panel), v] {
-          if (ref) ref->SelecionarVaria(v);
-        }));
+  const engine::Ref<GerenciarRodas> ref = &panel;
+  p.text(text::kModel, theme().small_size, 1);
+  panel.botoesRodas = numbered_buttons(
+      p, art::wheel_pack_size(), 3,
+      [ref](int m) {
+        if (ref) ref->SelecionarRoda(m);
+      },
+      model_caption);
+  p.text(text::kVariation, theme().small_size, 1);
+  panel.botoesVariacoes = numbered_buttons(
+      p, kVariationButtons, kVariationButtons,
+      [ref](int v) {
+        if (ref) ref->SelecionarVaria(v);
+      },
+      variation_caption);
   Panel buy = p.row();
   panel.botaoComprar = &buy.object();
   panel.Preco = &buy.text("", theme().body_size);
   buy.button(text::kBuy, call(panel, &GerenciarRodas::Comprar), "shopping_cart", true);
   buy.button(text::kWatchAd, call(shop, &Custom::Anuncio), "smart_display");
   panel.botaoSelecionar = &p.button(text::kSelect, call(panel, &GerenciarRodas::Selecionar), "check_circle").object();
-  ui::Text& chosen = p.text(text::kSelected, theme().body_size);
+  ui::Text& chosen = p.text(text::kSelected, theme().body_size, 1);
   chosen.color = theme().accent;
   panel.imagemSelecionado = &chosen.object();
-  auto sized = call(panel, &GerenciarRodas::MudarTamanho);
-  panel.TamanhoF = &slider(p, text::kFrontSize, kMinWheelSize, kMaxWheelSize, sized);
-  panel.TamanhoT = &slider(p, text::kRearSize, kMinWheelSize, kMaxWheelSize, sized);
   p.button(
       text::kBack,
-      [ref = engine::Ref<GerenciarRodas>(&panel), s = engine::Ref<Custom>(&shop)] {
+      [ref, s = engine::Ref<Custom>(&shop)] {
         if (!ref) return;
         ref->Voltar();
         ref->object().set_active(false);
         if (s) game::show(s->Personalizacao, true);
       },
       "arrow_back");
+  wheel_sizes(kit, panel);
   p.object().set_active(false);
   return p.object();
-}
-
-void turn_slider(Kit& kit, Custom& shop) {
-  Panel p = kit.panel({0.03f, 0.8f}, {560, 110}, "Girar");
-  Panel row = p.row();
-  row.text(text::kTurn, theme().small_size);
-  shop.slide = &ui::make_slider(row.object(), theme(), -1, 1, 0.15f);
-}
-
-ui::Text& cash_badge(Kit& kit) {
-  Panel badge = kit.panel({0.03f, 0.95f}, {420, 110}, "Dinheiro");
-  Panel row = badge.row();
-  ui::make_icon(row.object(), theme(), "paid").color = theme().accent;
-  return row.text("0", theme().body_size);
 }
 
 }  // namespace
@@ -260,14 +281,14 @@ void build_oficina() {
   shop.ValorCorFarol = economy::kHeadlightPrice;
   workshop_lists(shop);
   Kit kit("Oficina");
-  shop.dinheirocash = &cash_badge(kit);
+  shop.dinheirocash = &shop_cash_badge(kit, {0.03f, 0.95f});
   category_menu(kit, shop);
   engine::Object& wheels = wheel_panel(kit, shop);
   customisation_menu(kit, shop, wheels);
   paint_panel(kit, shop);
   headlight_panel(kit, shop);
   suspension_panel(kit, shop);
-  turn_slider(kit, shop);
+  shop.slide = &shop_turn_slider(kit, kTurnStart);
   screens::build_loading_screen();
 }
 

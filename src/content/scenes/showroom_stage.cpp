@@ -5,12 +5,15 @@
 #include "content/art/render_bridge.h"
 #include "content/art/shape.h"
 #include "content/scenes/seafront.h"
+#include "content/screens/kit.h"
+#include "content/screens/shop_texts.h"
 #include "content/templates/vehicles.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/scene/templates.h"
 #include "engine/scene/world.h"
+#include "game/shell/carregar.h"
 #include "game/vehicle/showroom.h"
 
 namespace content {
@@ -100,6 +103,31 @@ engine::Object& build_showroom_stage() {
   // The vehicles face the camera's first view, three-quarters on.
   turntable.set_local_rotation(engine::euler(0, 200, 0));
   return turntable;
+}
+
+engine::ui::Text& shop_cash_badge(screens::Kit& kit, engine::Vec2 corner) {
+  namespace ui = engine::ui;
+  using screens::theme;
+  screens::Panel badge = kit.panel(corner, {420, 110}, "Dinheiro");
+  ui::Icon& coin = ui::make_icon(badge.object(), theme(), "paid");
+  coin.color = theme().accent;
+  coin.object().add<ui::LayoutElement>().ignore_layout = true;
+  screens::pin(coin.object(), {0, 0.5f}, {70, 70}, {theme().padding, 0});
+  ui::Text& money = ui::make_text(badge.object(), theme(), "0", theme().body_size, ui::TextAnchor::MiddleRight);
+  money.object().add<ui::LayoutElement>().ignore_layout = true;
+  screens::rect_of(money.object()).stretch({100, 0, theme().padding, 0});
+  return money;
+}
+
+engine::ui::Slider& shop_turn_slider(screens::Kit& kit, float start) {
+  screens::Panel p = kit.panel({0.03f, 0.8f}, {560, 110}, "Girar");
+  screens::Panel row = p.row();
+  row.text(screens::shop_text::kTurn, screens::theme().small_size);
+  return engine::ui::make_slider(row.object(), screens::theme(), -1, 1, start);
+}
+
+void shop_back_to_menu() {
+  if (auto* loader = engine::world().find_first<game::Carregar>()) loader->Cena("Menu");
 }
 
 }  // namespace content

@@ -30,3 +30,22 @@ struct ShopVehicle {
 std::vector<ShopVehicle> shop_vehicles(game::vehicle_keys::Category category);
 
 }  // namespace content
+
+namespace content::screens {
+class Kit;
+}
+namespace engine::ui {
+class Slider;
+class Text;
+}  // namespace engine::ui
+
+namespace content {
+
+/// The saved money in a corner of the screen (0..1), by the coin icon.
+engine::ui::Text& shop_cash_badge(screens::Kit& kit, engine::Vec2 corner);
+/// The turntable's speed, under the back button.
+engine::ui::Slider& shop_turn_slider(screens::Kit& kit, float start);
+/// Back to the main menu through the loading screen.
+void shop_back_to_menu();
+
+}  // namespace content

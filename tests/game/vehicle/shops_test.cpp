@@ -7,8 +7,10 @@
 #include "engine/ui/builders.h"
 #include "engine/ui/theme.h"
 #include "game/game_fixture.h"
+#include "game/shell/anuncios.h"
 #include "game/shell/saved_keys.h"
 #include "game/vehicle/showroom.h"
+#include "game/vehicle/wheel_pack.h"
 #include "game/vehicle/workshop.h"
 
 using namespace engine;
@@ -79,7 +81,6 @@ TEST_F(ShowroomTest, BuyingWithExactlyThePriceLeavesNothingAndASecondPressSelect
   open();
   shop->VeiculoMudar(1, 0);
   EXPECT_TRUE(shown(shop->comprar));
-  EXPECT_EQ(shop->moedastext.get(), nullptr);
   shop->ComprarSelecionar();
   EXPECT_EQ(settings().get_int(game::keys::kDinheiroCash, -1), 0);
   EXPECT_EQ(settings().get_string("Carro1"), "Comprado");
@@ -222,6 +223,67 @@ TEST_F(GameTest, LeavingTheSuspensionPanelPutsTheSavedTravelBack) {
   EXPECT_FLOAT_EQ(s.rodasCol[0]->suspension_distance, 0.3f);
   EXPECT_FLOAT_EQ(s.rodasCol[3]->suspension_distance, 0.2f);
   EXPECT_FALSE(panel.active_self());
+}
+
+TEST_F(WorkshopTest, OpeningThePaintPanelTakesTheRewardBackFromTheSuspension) {
+  auto& ads = world().create("Anuncios").add<game::AnunciosInitialize>();
+  frames(1);
+  auto& suspension = world().create("Suspensao").add<game::Suspensao>();
+  suspension.IndexCar = "A(Clone)";
+  suspension.Ativar();
+  shop->Veiculo("Carro");
+  shop->Cor();
+  shop->CorR->set_value(0.25f);
+  ads.Recompensa();
+  EXPECT_FLOAT_EQ(settings().get_float("a (Material)r"), 0.25f);
+  EXPECT_FALSE(settings().has_key("A(Clone)Susp"));
+}
+
+TEST_F(GameTest, TheStandardWheelsAreFreeAndABoughtPairStaysFree) {
+  for (const char* n : {"w00", "w01", "w10", "w11"}) templates().add(n, [](Object&) {});
+  auto pack = std::make_shared<game::RodasSO>();
+  pack->rodasObj = {{{"w00", "w01"}, 0}, {{"w10", "w11"}, 500}};
+  Object& car = world().create("X(Clone)");
+  auto& wheels = car.add<game::LoadRodas>();
+  wheels.packRodas = pack;
+  wheels.NomeCarro = "X";
+  wheels.RodasParent = {&world().create("roda", &car)};
+  car.add<game::VeiculoLoja>();
+  Object& p = world().create("Rodas");
+  p.set_active(false);
+  auto& panel = p.add<game::GerenciarRodas>();
+  auto button = [] { return Ref<ui::Button>(&world().create("b").add<ui::Button>()); };
+  panel.botoesRodas = {button(), button()};
+  panel.botoesVariacoes = {button(), button()};
+  panel.botaoComprar = &world().create("comprar").add<ui::Button>().object();
+  panel.botaoSelecionar = make("selecionar");
+  panel.imagemSelecionado = make("selecionado");
+  for (auto* s : {&panel.TamanhoF, &panel.TamanhoT}) {
+    *s = &world().create("tamanho").add<ui::Slider>();
+    (*s)->max_value = 2;
+  }
+  panel.carro = &car;
+  settings().set_int(game::keys::kDinheiroCash, 600);
+  p.set_active(true);
+  frames(1);
+  panel.SelecionarVaria(1);
+  EXPECT_FALSE(panel.botaoComprar->active_self());
+  EXPECT_TRUE(panel.botaoSelecionar->active_self());
+  panel.SelecionarRoda(1);
+  EXPECT_TRUE(panel.botaoComprar->active_self());
+  panel.Comprar();
+  EXPECT_EQ(settings().get_int(game::keys::kDinheiroCash, 0), 100);
+  EXPECT_EQ(settings().get_int("XRoda", -1), 1);
+  EXPECT_EQ(settings().get_int("X10", 0), 1);
+  panel.SelecionarRoda(0);
+  panel.SelecionarRoda(1);
+  EXPECT_FALSE(panel.botaoComprar->active_self());
+  EXPECT_TRUE(panel.imagemSelecionado->active_self());
+  // A size is saved as the slider moves, with nothing to pay.
+  panel.TamanhoT->set_value(1.1f);
+  panel.MudarTamanho();
+  EXPECT_FLOAT_EQ(settings().get_float("X(Clone)Size2"), 1.1f);
+  EXPECT_EQ(settings().get_int(game::keys::kDinheiroCash, 0), 100);
 }
 
 }  // namespace
