@@ -127,6 +127,7 @@ bool Engine::start(const EngineConfig& config, std::string& error) {
 
 void Engine::shutdown() {
   if (!started_ && !window_) return;
+  scenes().cancel_pending();
   world().clear();
   scheduler().clear();
   for (auto it = modules_.rbegin(); it != modules_.rend(); ++it) (*it)->shutdown();

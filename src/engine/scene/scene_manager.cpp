@@ -183,4 +183,10 @@ void SceneManager::update(float budget_seconds) {
   }
 }
 
+void SceneManager::cancel_pending() {
+  sync_.clear();
+  async_.clear();
+  unload_requests_.clear();
+}
+
 }  // namespace engine

@@ -102,6 +102,8 @@ class SceneManager {
 
   /// Called by the engine loop once a frame, after destruction.
   void update(float budget_seconds = 0.008f);
+  /// Drops every load and unload not yet carried out, when the engine stops: they belong to the world that ends.
+  void cancel_pending();
 
   SceneManager();
   ~SceneManager();

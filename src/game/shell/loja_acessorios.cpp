@@ -45,13 +45,13 @@ const std::vector<LojaAcessorios::Acessorio>& LojaAcessorios::PersonagemAcessori
 
 engine::Ref<engine::ui::Button>& LojaAcessorios::tab_button(int slot) {
   std::array<engine::Ref<engine::ui::Button>*, kSlotsAcessorios> tabs{&CabecaBtn, &RostoBtn, &BracosBtn,
-                                                                &PeitoBtn,  &PesBtn,   &BocaBtn};
+                                                                      &PeitoBtn,  &PesBtn,   &BocaBtn};
   return *tabs[slot];
 }
 
 const engine::ui::Sprite& LojaAcessorios::default_icon(int slot) const {
-  std::array<const engine::ui::Sprite*, kSlotsAcessorios> icons{&IconePadraoCabeca, &IconePadraoRosto, &IconePadraoBracos,
-                                                          &IconePadraoPeito,  &IconePadraoPes,   &IconePadraoBoca};
+  std::array<const engine::ui::Sprite*, kSlotsAcessorios> icons{
+      &IconePadraoCabeca, &IconePadraoRosto, &IconePadraoBracos, &IconePadraoPeito, &IconePadraoPes, &IconePadraoBoca};
   return *icons[slot];
 }
 

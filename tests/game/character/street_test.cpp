@@ -148,13 +148,13 @@ TEST_F(Street, CashPaysThePlayerOnceAndAnythingElseCarriesItOffUnpaid) {
     sphere.radius = 0.6f;
     return trigger.add<game::Action_MoneyPickup>();
   };
+  const int before = core_.hub->Dinheiro;
   cash_at(player_->position() + Vec3(0, 0.5f, 0));
   frames(3);
-  int amount = core_.hub->Dinheiro;
-  EXPECT_GE(amount, 15);
-  EXPECT_LE(amount, 199);
-  EXPECT_EQ(core_.hub->Dinheiro, amount);
-  EXPECT_EQ(settings().get_int(game::keys::kDinheiroCash, 0), amount);
+  int amount = core_.hub->Dinheiro - before;
+  EXPECT_GE(amount, 15) << "balance before " << before;
+  EXPECT_LE(amount, 199) << "balance before " << before;
+  EXPECT_EQ(settings().get_int(game::keys::kDinheiroCash, 0), before + amount);
   EXPECT_EQ(world().find("Notas"), nullptr) << "taken";
 
   Object* crate = nullptr;
@@ -168,7 +168,7 @@ TEST_F(Street, CashPaysThePlayerOnceAndAnythingElseCarriesItOffUnpaid) {
   cash_at({20, 0.3f, 0});
   seconds(1.5f);
   EXPECT_EQ(world().find("Notas"), nullptr) << "a falling crate carries the cash off";
-  EXPECT_EQ(core_.hub->Dinheiro, amount) << "and nobody is paid";
+  EXPECT_EQ(core_.hub->Dinheiro, before + amount) << "and nobody is paid";
 }
 
 TEST_F(Street, FeetRaiseDustAsTheBodyWalks) {
