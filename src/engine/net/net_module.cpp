@@ -1,5 +1,8 @@
 #include "engine/net/net_module.h"
 
+#include "engine/core/display.h"
+#include "engine/net/batch.h"
+
 namespace engine::net {
 
 NetworkManager& network() {
@@ -12,7 +15,10 @@ namespace {
 class NetModule final : public Module {
  public:
   const char* name() const override { return "net"; }
-  void begin_frame() override { network().poll(); }
+  void begin_frame() override {
+    if (stop_signal_received()) display().quit_requested = true;
+    network().poll();
+  }
   void end_frame() override { network().flush(); }
   void shutdown() override { network().stop(); }
 };
