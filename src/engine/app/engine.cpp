@@ -13,6 +13,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input_module.h"
 #include "engine/navigation/navigation_module.h"
+#include "engine/net/net_module.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_module.h"
 #include "engine/render/camera.h"
@@ -94,6 +95,7 @@ bool Engine::start(const EngineConfig& config, std::string& error) {
 
   modules_.push_back(make_storage_module());
   modules_.push_back(make_input_module());
+  modules_.push_back(make_net_module());
   modules_.push_back(make_physics_module());
   modules_.push_back(make_navigation_module());
   modules_.push_back(make_animation_module());
