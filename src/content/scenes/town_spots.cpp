@@ -96,8 +96,7 @@ void shop_sign(engine::Object& shop, float width, float height) {
   const auto& theme = screens::theme();
   engine::Object& board = ui::make_world_canvas("Placa", {width * 100, 90}, 0.01f);
   board.set_parent(&shop, false);
-  board.set_local_position({0, height, -4.3f});
-  board.set_local_euler({0, 180, 0});  // the canvas faces its -z; the street lies at the shop's -z
+  board.set_local_position({0, height, -4.3f});  // a canvas reads from its -z, and the street lies at the shop's -z
   ui::Image& back = ui::make_image(board, engine::Color::rgb(0x15181d), "Fundo");
   back.set_rounded(12);
   back.object().get<ui::Rect>()->stretch();
