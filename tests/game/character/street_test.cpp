@@ -255,7 +255,7 @@ TEST_F(Street, ABenchSeatsThePlayerKeepsThePromptAndOnePressGetsThemUp) {
   EXPECT_TRUE(seat->canSit);
 }
 
-TEST_F(Street, TheRoomsBedLaysThePlayerOnItsMattressAndAPressGetsThemUp) {
+TEST_F(Street, TheRoomsBedLaysThePlayerOnItsMattressAPressGetsThemUpAndTheTelevisionIsSwitchedApart) {
   content::MapPlan plan;
   content::Place room{content::PlaceKind::Room, {0, 0, 6}, 180, ""};
   Object* parent = nullptr;
@@ -285,6 +285,20 @@ TEST_F(Street, TheRoomsBedLaysThePlayerOnItsMattressAndAPressGetsThemUp) {
   interact();
   seconds(2.5f);
   EXPECT_FALSE(controller_->Sleeping);
+
+  // Across the room, at the edge of where a press reaches the television, toward the bed: the press is the
+  // television's alone.
+  auto* tv = parent->get_in_children<game::TVTrigger>();
+  ASSERT_NE(tv, nullptr);
+  Object& reach = tv->object();
+  float depth = reach.get<BoxCollider>()->size.z;
+  player_->set_position(reach.position() - reach.forward() * (depth / 2 + 0.25f) + Vec3(0, 0.1f, 0));
+  seconds(1);
+  interact();
+  seconds(2);
+  EXPECT_TRUE(tv->TV->TV_On);
+  EXPECT_FALSE(controller_->Sleeping) << "the bed's volume reaches as far as the television's";
+  EXPECT_TRUE(bed->canSit);
 }
 
 }  // namespace
