@@ -1,6 +1,7 @@
 #include "content/screens/loading_screen.h"
 
 #include "content/screens/kit.h"
+#include "content/screens/notices.h"
 #include "game/shell/carregar.h"
 
 namespace content::screens {
@@ -25,6 +26,7 @@ void build_loading_screen() {
   spinner.color = theme().accent;
   spinner.object().get<ui::Rect>()->set_anchor({0.92f, 0.08f}, {100, 100});
   loader.BoladeCarregamento = &spinner.object();
+  add_loading_tips(panel);
   panel.set_active(false);
 }
 
