@@ -1,5 +1,6 @@
 #include "content/screens/notices.h"
 
+#include "content/lang/texts.h"
 #include "content/screens/kit.h"
 #include "game/shell/notices.h"
 
@@ -60,7 +61,7 @@ void add_first_use_card(engine::Object& page, const FirstUse& use, game::Disativ
       "Entendi",
       [once = engine::Ref<game::AvisoUnico>(&once), box = engine::Ref<game::DisativarMensagem>(&box), hint = use.hint] {
         if (once) once->ClicouAviso();
-        if (box) box->ShowMessage(hint);
+        if (box) box->ShowMessage(lang::tr(hint));
       },
       "check", true);
 }
@@ -71,7 +72,7 @@ void add_loading_tips(engine::Object& panel) {
   rect_of(tip.object()).set_anchor({0.5f, 0.2f}, {1500, 110});
   auto& tips = tip.object().add<game::Biblia>();
   tips.Texto = &tip;
-  tips.Versiculos.assign(std::begin(kTips), std::end(kTips));
+  for (const char* line : kTips) tips.Versiculos.push_back(lang::tr(line));
 }
 
 }  // namespace content::screens
