@@ -8,6 +8,7 @@
 #include "content/screens/character_panel.h"
 #include "content/screens/controls_menu.h"
 #include "content/screens/controls_text.h"
+#include "content/screens/dev_overlays.h"
 #include "content/screens/kit.h"
 #include "content/screens/loading_screen.h"
 #include "content/screens/settings_menu.h"
@@ -57,6 +58,7 @@ void camera() {
   c.far_clip = 600;
   cam.set_position({6, 1.9f, -20});
   cam.look_at({-14, 5.5f, 12});
+  screens::add_dev_overlays(c);
 }
 
 /// The balance, above the tabs.
