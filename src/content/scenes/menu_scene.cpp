@@ -116,7 +116,7 @@ void tabs(Kit& kit, game::Menu& menu, game::NumeroEntrados& first_run, game::Idi
   // Tab 1: the controls of each device.
   Panel controls = kit.panel({0.97f, 0.5f}, {1440, 860}, "Controles");
   controls.title("Controles");
-  controls.text(screens::kControlsText, screens::theme().small_size, 14);
+  screens::fit_controls_text(controls.text(screens::kControlsText, screens::theme().small_size, 14));
   // Tab 1: the characters, shown in the showcase as they are browsed.
   Panel people = kit.panel({0.97f, 0.5f}, {1080, 760}, "Personagens");
   screens::build_character_panel(people, &menu);
