@@ -3,6 +3,7 @@
 #include "content/lang/texts.h"
 #include "content/scenes/economy.h"
 #include "content/scenes/seafront.h"
+#include "content/screens/accessory_shop.h"
 #include "content/screens/ad_cards.h"
 #include "content/screens/character_panel.h"
 #include "content/screens/controls_menu.h"
@@ -10,6 +11,7 @@
 #include "content/screens/kit.h"
 #include "content/screens/loading_screen.h"
 #include "content/screens/settings_menu.h"
+#include "content/templates/accessories.h"
 #include "content/templates/character.h"
 #include "content/templates/characters.h"
 #include "engine/render/camera.h"
@@ -18,6 +20,7 @@
 #include "engine/ui/event_system.h"
 #include "game/shell/anuncios.h"
 #include "game/shell/idioma_global.h"
+#include "game/shell/loja_acessorios.h"
 #include "game/shell/menu.h"
 #include "game/shell/menu_botoes.h"
 #include "game/shell/numero_entrados.h"
@@ -30,6 +33,12 @@ using screens::Kit;
 using screens::Panel;
 
 namespace {
+
+/// The menu's character figures: the turntable they stand on and the accessory shop's lists of each.
+struct Showcase {
+  engine::Ref<engine::Object> turntable;
+  std::vector<game::LojaAcessorios::PersonagemAcessorios> accessories;
+};
 
 /// The view distance and the starting cash of a first run, saved before anything in the menu reads the balance.
 game::NumeroEntrados& first_run_values() {
@@ -70,17 +79,19 @@ void cash(Panel& column, game::NumeroEntrados& first_run) {
 }
 
 /// The tab bar on the left and one panel per tab.
-void tabs(Kit& kit, game::Menu& menu, game::NumeroEntrados& first_run, game::IdiomaGlobal& languages) {
+void tabs(Kit& kit, game::Menu& menu, game::NumeroEntrados& first_run, game::IdiomaGlobal& languages,
+          const Showcase& figures) {
   auto& bar = kit.canvas().add<game::MenuBotoes>();
   bar.BotaoAtivado = ui::Sprite::rounded();
   bar.BotaoDesativado = ui::Sprite::ring();
 
-  Panel column = kit.column({0.03f, 0.5f}, {360, 960}, "Abas");
+  Panel column = kit.column({0.03f, 0.5f}, {360, 1000}, "Abas");
   cash(column, first_run);
-  auto add_tab = [&](const char* label, const char* icon, int index) {
+  auto add_tab = [&](const char* label, const char* icon, int index) -> ui::Button& {
     ui::Button& b = column.button(
         label, [ref = engine::Ref<game::MenuBotoes>(&bar), index] { ref->Selecionar(index); }, icon);
     bar.Botoes.push_back(b.object().get<ui::Image>());
+    return b;
   };
   add_tab("Jogar", "map", 0);
   add_tab("Personagem", "person", 1);
@@ -88,6 +99,7 @@ void tabs(Kit& kit, game::Menu& menu, game::NumeroEntrados& first_run, game::Idi
   add_tab("Toque", "touch_app", 3);
   add_tab("Gráficos", "tune", 4);
   add_tab("Idioma", "translate", 5);
+  ui::Button& accessories_tab = add_tab("Acessórios", "checkroom", 6);
 
   // Tab 0: the map picker.
   Panel play = kit.panel({0.97f, 0.5f}, {1080, 760}, "Mapas");
@@ -128,8 +140,17 @@ void tabs(Kit& kit, game::Menu& menu, game::NumeroEntrados& first_run, game::Idi
   screens::build_graphics_settings(graphics, first_run);
   Panel language = kit.panel({0.97f, 0.5f}, {1080, 640}, "Idiomas");
   screens::build_language_settings(language, languages);
-  bar.Paineis = {&play.object(),  &people.object(),   &controls.object(),
-                 &touch.object(), &graphics.object(), &language.object()};
+  // Tab 6: the accessory shop, on the shown character; its back button returns to the characters.
+  Panel shop = kit.panel({0.97f, 0.5f}, {1080, 980}, "LojaAcessorios");
+  menu.lojaAcessorios = &screens::build_accessory_shop(shop, figures.accessories, figures.turntable,
+                                                       [ref = engine::Ref<game::MenuBotoes>(&bar)] {
+                                                         if (ref) ref->Selecionar(1);
+                                                       });
+  accessories_tab.on_click.add([ref = menu.lojaAcessorios] {
+    if (ref) ref->SetupInicial();
+  });
+  bar.Paineis = {&play.object(),     &people.object(),   &controls.object(), &touch.object(),
+                 &graphics.object(), &language.object(), &shop.object()};
 }
 
 /// Shown on the first run until dismissed.
@@ -165,19 +186,30 @@ void damaged_settings_notice() {
 
 }  // namespace
 
-/// One showcase figure per character, standing on the promotional walk in front of the camera; the menu shows one.
-void showcase(game::Menu& menu) {
+namespace {
+
+/// One showcase figure per character, wearing the pieces of every accessory (hidden until worn), on a turntable
+/// that stands on the promotional walk in front of the camera; the menu shows one.
+Showcase showcase(game::Menu& menu) {
+  Showcase made;
+  engine::Object& turntable = engine::world().create("Giratorio");
+  // To the left of the panels, six metres from the camera, facing it.
+  turntable.set_position({1.4f, 0.3f, -15.9f});
+  turntable.set_rotation(engine::euler(0, 132, 0));
+  made.turntable = &turntable;
   const auto& characters = templates::playable_characters();
   for (size_t i = 0; i < characters.size(); ++i) {
-    engine::Object& figure = engine::world().create("Vitrine " + characters[i].row.Nome);
+    engine::Object& figure = engine::world().create("Vitrine " + characters[i].row.Nome, &turntable);
     templates::build_character(figure, characters[i].look);
-    // To the left of the panels, six metres from the camera, facing it.
-    figure.set_position({1.4f, 0.3f, -15.9f});
-    figure.set_rotation(engine::euler(0, 132, 0));
+    made.accessories.push_back(
+        templates::shop_entries(characters[i].row.Nome, templates::add_accessories(figure, characters[i].look)));
     figure.set_active(false);
     menu.Personagens.push_back(&figure);
   }
+  return made;
 }
+
+}  // namespace
 
 void build_menu() {
   game::NumeroEntrados& first_run = first_run_values();
@@ -188,9 +220,9 @@ void build_menu() {
   engine::Object& root = engine::world().create("Menu");
   auto& menu = root.add<game::Menu>();
   auto& languages = root.add<game::IdiomaGlobal>();
-  showcase(menu);
+  Showcase figures = showcase(menu);
   Kit kit("Menu Principal");
-  tabs(kit, menu, first_run, languages);
+  tabs(kit, menu, first_run, languages, figures);
   tutorial(menu);
   damaged_settings_notice();
   screens::build_loading_screen();
