@@ -78,6 +78,14 @@ void cash(Panel& column, game::NumeroEntrados& first_run) {
   first_run.ExibirDinheiro.push_back(&amount);
 }
 
+/// The balance and the seven tabs are a little lower than the theme's controls, so that they fit the screen's height.
+void fit_tabs(Panel& column) {
+  constexpr float kTabHeight = 104;
+  column.object().get<ui::LayoutGroup>()->spacing = screens::theme().spacing * 0.7f;
+  for (engine::Object* child : column.object().children())
+    if (auto* e = child->get<ui::LayoutElement>()) e->preferred_height = e->min_height = kTabHeight;
+}
+
 /// The tab bar on the left and one panel per tab.
 void tabs(Kit& kit, game::Menu& menu, game::NumeroEntrados& first_run, game::IdiomaGlobal& languages,
           const Showcase& figures) {
@@ -85,7 +93,9 @@ void tabs(Kit& kit, game::Menu& menu, game::NumeroEntrados& first_run, game::Idi
   bar.BotaoAtivado = ui::Sprite::rounded();
   bar.BotaoDesativado = ui::Sprite::ring();
 
-  Panel column = kit.column({0.03f, 0.5f}, {360, 1000}, "Abas");
+  // On a panel of its own, so that the tabs' labels read over the bright promenade.
+  Panel column = kit.panel({0.02f, 0.5f}, {400, 1020}, "Abas");
+  column.object().get<ui::LayoutGroup>()->padding = {20, 20, 20, 20};
   cash(column, first_run);
   auto add_tab = [&](const char* label, const char* icon, int index) -> ui::Button& {
     ui::Button& b = column.button(
@@ -100,6 +110,7 @@ void tabs(Kit& kit, game::Menu& menu, game::NumeroEntrados& first_run, game::Idi
   add_tab("Gráficos", "tune", 4);
   add_tab("Idioma", "translate", 5);
   ui::Button& accessories_tab = add_tab("Acessórios", "checkroom", 6);
+  fit_tabs(column);
 
   // Tab 0: the map picker.
   Panel play = kit.panel({0.97f, 0.5f}, {1080, 760}, "Mapas");
@@ -126,7 +137,7 @@ void tabs(Kit& kit, game::Menu& menu, game::NumeroEntrados& first_run, game::Idi
   menu.AbrirMapas();
 
   // Tab 1: the controls of each device.
-  Panel controls = kit.panel({0.97f, 0.5f}, {1440, 860}, "Controles");
+  Panel controls = kit.panel({0.97f, 0.5f}, {1400, 860}, "Controles");
   controls.title("Controles");
   screens::fit_controls_text(controls.text(screens::kControlsText, screens::theme().small_size, 14));
   // Tab 1: the characters, shown in the showcase as they are browsed.
@@ -136,7 +147,7 @@ void tabs(Kit& kit, game::Menu& menu, game::NumeroEntrados& first_run, game::Idi
   Panel touch = kit.panel({0.97f, 0.5f}, {1080, 960}, "ControlesToque");
   screens::build_controls_menu(touch);
   // Tab 4: graphics, camera and view distance; tab 5: the language.
-  Panel graphics = kit.panel({0.97f, 0.5f}, {1440, 1000}, "Graficos");
+  Panel graphics = kit.panel({0.97f, 0.5f}, {1400, 1000}, "Graficos");
   screens::build_graphics_settings(graphics, first_run);
   Panel language = kit.panel({0.97f, 0.5f}, {1080, 640}, "Idiomas");
   screens::build_language_settings(language, languages);
