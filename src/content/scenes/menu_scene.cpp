@@ -173,9 +173,9 @@ void tabs(Kit& kit, game::Menu& menu, game::NumeroEntrados& first_run, game::Idi
   menu.AbrirMapas();
 
   // Tab 3: the controls of each device.
-  Panel controls = kit.panel({0.97f, 0.5f}, {1440, 860}, "Controles");
+  Panel controls = kit.panel({0.97f, 0.5f}, {1400, 860}, "Controles");
   controls.title("Controles");
-  controls.text(screens::kControlsText, screens::theme().small_size, 14);
+  screens::fit_controls_text(controls.text(screens::kControlsText, screens::theme().small_size, 14));
   // Tab 1: the characters, shown in the showcase as they are browsed.
   Panel people = kit.panel({0.97f, 0.5f}, {1080, 760}, "Personagens");
   screens::build_character_panel(people, &menu);
@@ -186,7 +186,7 @@ void tabs(Kit& kit, game::Menu& menu, game::NumeroEntrados& first_run, game::Idi
   Panel vehicles = kit.panel({0.97f, 0.5f}, {1080, 860}, "Veiculos");
   vehicle_shops(vehicles);
   // Tab 5: graphics, camera and view distance; tab 6: the language.
-  Panel graphics = kit.panel({0.97f, 0.5f}, {1440, 1000}, "Graficos");
+  Panel graphics = kit.panel({0.97f, 0.5f}, {1400, 1000}, "Graficos");
   screens::build_graphics_settings(graphics, first_run);
   Panel language = kit.panel({0.97f, 0.5f}, {1080, 640}, "Idiomas");
   screens::build_language_settings(language, languages);
