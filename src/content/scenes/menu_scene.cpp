@@ -106,12 +106,12 @@ void tabs(Kit& kit, game::Menu& menu, const Showcase& figures) {
   screens::build_controls_menu(touch);
   // Tab 4: the accessory shop, on the shown character; its back button returns to the characters.
   Panel shop = kit.panel({0.97f, 0.5f}, {1080, 980}, "LojaAcessorios");
-  menu.lojaAcessorios = &screens::build_accessory_shop(
-      shop, figures.accessories, figures.turntable, [ref = engine::Ref<game::MenuBotoes>(&bar)] {
-        if (ref) ref->Selecionar(1);
-      });
+  menu.lojaAcessorios = &screens::build_accessory_shop(shop, figures.accessories, figures.turntable,
+                                                       [ref = engine::Ref<game::MenuBotoes>(&bar)] {
+                                                         if (ref) ref->Selecionar(1);
+                                                       });
   accessories_tab.on_click.add([ref = menu.lojaAcessorios] {
-    if (ref) ref->SetupInicial();
+    if (ref) screens::open_accessory_shop(*ref);
   });
   bar.Paineis = {&play.object(), &people.object(), &controls.object(), &touch.object(), &shop.object()};
 }
