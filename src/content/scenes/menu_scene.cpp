@@ -1,5 +1,6 @@
 #include "content/scenes/menu_scene.h"
 
+#include "content/lang/texts.h"
 #include "content/scenes/economy.h"
 #include "content/scenes/seafront.h"
 #include "content/screens/accessory_shop.h"
@@ -9,6 +10,7 @@
 #include "content/screens/controls_text.h"
 #include "content/screens/kit.h"
 #include "content/screens/loading_screen.h"
+#include "content/screens/settings_menu.h"
 #include "content/templates/accessories.h"
 #include "content/templates/character.h"
 #include "content/templates/characters.h"
@@ -17,6 +19,7 @@
 #include "engine/storage/settings.h"
 #include "engine/ui/event_system.h"
 #include "game/shell/anuncios.h"
+#include "game/shell/idioma_global.h"
 #include "game/shell/loja_acessorios.h"
 #include "game/shell/menu.h"
 #include "game/shell/menu_botoes.h"
@@ -38,8 +41,10 @@ struct Showcase {
 };
 
 /// The view distance and the starting cash of a first run, saved before anything in the menu reads the balance.
-void first_run_values() {
-  engine::world().create("NumeroEntrados").add<game::NumeroEntrados>().DinheiroCash = economy::kStartingCash;
+game::NumeroEntrados& first_run_values() {
+  auto& values = engine::world().create("NumeroEntrados").add<game::NumeroEntrados>();
+  values.DinheiroCash = economy::kStartingCash;
+  return values;
 }
 
 void camera() {
@@ -52,13 +57,36 @@ void camera() {
   cam.look_at({-14, 5.5f, 12});
 }
 
+/// The balance, above the tabs.
+void cash(Panel& column, game::NumeroEntrados& first_run) {
+  Panel chip(ui::make_panel(column.object(), screens::theme(), "Dinheiro").object());
+  auto& row = chip.object().add<ui::LayoutGroup>();
+  row.kind = ui::LayoutKind::Horizontal;
+  row.padding = {28, 28, 0, 0};
+  row.spacing = screens::theme().spacing;
+  row.control_child_height = row.force_expand_height = true;
+  auto& size = chip.object().add<ui::LayoutElement>();
+  size.preferred_height = size.min_height = screens::theme().control_height;
+  ui::Icon& icon = ui::make_icon(chip.object(), screens::theme(), "payments");
+  icon.color = screens::theme().accent;
+  auto& icon_size = icon.object().add<ui::LayoutElement>();
+  icon_size.preferred_width = icon_size.min_width = screens::theme().icon_size;
+  icon_size.flexible_width = 0;
+  ui::Text& amount = ui::make_text(chip.object(), screens::theme(), "", screens::theme().title_size * 0.8f,
+                                   ui::TextAnchor::MiddleRight);
+  amount.style.font = ui::FontStyle::Bold;
+  first_run.ExibirDinheiro.push_back(&amount);
+}
+
 /// The tab bar on the left and one panel per tab.
-void tabs(Kit& kit, game::Menu& menu, const Showcase& figures) {
+void tabs(Kit& kit, game::Menu& menu, game::NumeroEntrados& first_run, game::IdiomaGlobal& languages,
+          const Showcase& figures) {
   auto& bar = kit.canvas().add<game::MenuBotoes>();
   bar.BotaoAtivado = ui::Sprite::rounded();
   bar.BotaoDesativado = ui::Sprite::ring();
 
-  Panel column = kit.column({0.03f, 0.5f}, {360, 680}, "Abas");
+  Panel column = kit.column({0.03f, 0.5f}, {360, 1000}, "Abas");
+  cash(column, first_run);
   auto add_tab = [&](const char* label, const char* icon, int index) -> ui::Button& {
     ui::Button& b = column.button(
         label, [ref = engine::Ref<game::MenuBotoes>(&bar), index] { ref->Selecionar(index); }, icon);
@@ -69,7 +97,9 @@ void tabs(Kit& kit, game::Menu& menu, const Showcase& figures) {
   add_tab("Personagem", "person", 1);
   add_tab("Controles", "sports_esports", 2);
   add_tab("Toque", "touch_app", 3);
-  ui::Button& accessories_tab = add_tab("Acessórios", "checkroom", 4);
+  add_tab("Gráficos", "tune", 4);
+  add_tab("Idioma", "translate", 5);
+  ui::Button& accessories_tab = add_tab("Acessórios", "checkroom", 6);
 
   // Tab 0: the map picker.
   Panel play = kit.panel({0.97f, 0.5f}, {1080, 760}, "Mapas");
@@ -87,6 +117,7 @@ void tabs(Kit& kit, game::Menu& menu, const Showcase& figures) {
     ui::Text& blurb = ui::make_text(card.object(), screens::theme(), blurbs[i], screens::theme().small_size,
                                     ui::TextAnchor::LowerCenter);
     blurb.color = screens::theme().text_dim;
+    lang::translate(blurb);
     blurb.object().get<ui::Rect>()->stretch({20, 24, 20, 0});
   }
   play.gap(40);
@@ -104,7 +135,12 @@ void tabs(Kit& kit, game::Menu& menu, const Showcase& figures) {
   // Tab 3: the touch controls settings.
   Panel touch = kit.panel({0.97f, 0.5f}, {1080, 960}, "ControlesToque");
   screens::build_controls_menu(touch);
-  // Tab 4: the accessory shop, on the shown character; its back button returns to the characters.
+  // Tab 4: graphics, camera and view distance; tab 5: the language.
+  Panel graphics = kit.panel({0.97f, 0.5f}, {1440, 1000}, "Graficos");
+  screens::build_graphics_settings(graphics, first_run);
+  Panel language = kit.panel({0.97f, 0.5f}, {1080, 640}, "Idiomas");
+  screens::build_language_settings(language, languages);
+  // Tab 6: the accessory shop, on the shown character; its back button returns to the characters.
   Panel shop = kit.panel({0.97f, 0.5f}, {1080, 980}, "LojaAcessorios");
   menu.lojaAcessorios = &screens::build_accessory_shop(shop, figures.accessories, figures.turntable,
                                                        [ref = engine::Ref<game::MenuBotoes>(&bar)] {
@@ -113,7 +149,8 @@ void tabs(Kit& kit, game::Menu& menu, const Showcase& figures) {
   accessories_tab.on_click.add([ref = menu.lojaAcessorios] {
     if (ref) screens::open_accessory_shop(*ref);
   });
-  bar.Paineis = {&play.object(), &people.object(), &controls.object(), &touch.object(), &shop.object()};
+  bar.Paineis = {&play.object(),     &people.object(),   &controls.object(), &touch.object(),
+                 &graphics.object(), &language.object(), &shop.object()};
 }
 
 /// Shown on the first run until dismissed.
@@ -175,16 +212,17 @@ Showcase showcase(game::Menu& menu) {
 }  // namespace
 
 void build_menu() {
-  first_run_values();
+  game::NumeroEntrados& first_run = first_run_values();
   build_seafront();
   camera();
   // First, so that the screens built next find it when they register for rewards.
   screens::add_ads_manager();
   engine::Object& root = engine::world().create("Menu");
   auto& menu = root.add<game::Menu>();
+  auto& languages = root.add<game::IdiomaGlobal>();
   Showcase figures = showcase(menu);
   Kit kit("Menu Principal");
-  tabs(kit, menu, figures);
+  tabs(kit, menu, first_run, languages, figures);
   tutorial(menu);
   damaged_settings_notice();
   screens::build_loading_screen();
