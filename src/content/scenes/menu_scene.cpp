@@ -99,7 +99,6 @@ void tabs(Kit& kit, game::Menu& menu, game::NumeroEntrados& first_run, game::Idi
   add_tab("Toque", "touch_app", 3);
   add_tab("Gráficos", "tune", 4);
   add_tab("Idioma", "translate", 5);
-  ui::Button& accessories_tab = add_tab("Acessórios", "checkroom", 6);
 
   // Tab 0: the map picker.
   Panel play = kit.panel({0.97f, 0.5f}, {1080, 760}, "Mapas");
@@ -130,7 +129,7 @@ void tabs(Kit& kit, game::Menu& menu, game::NumeroEntrados& first_run, game::Idi
   controls.title("Controles");
   controls.text(screens::kControlsText, screens::theme().small_size, 14);
   // Tab 1: the characters, shown in the showcase as they are browsed.
-  Panel people = kit.panel({0.97f, 0.5f}, {1080, 760}, "Personagens");
+  Panel people = kit.panel({0.97f, 0.5f}, {1080, 880}, "Personagens");
   screens::build_character_panel(people, &menu);
   // Tab 3: the touch controls settings.
   Panel touch = kit.panel({0.97f, 0.5f}, {1080, 960}, "ControlesToque");
@@ -141,14 +140,20 @@ void tabs(Kit& kit, game::Menu& menu, game::NumeroEntrados& first_run, game::Idi
   Panel language = kit.panel({0.97f, 0.5f}, {1080, 640}, "Idiomas");
   screens::build_language_settings(language, languages);
   // Tab 6: the accessory shop, on the shown character; its back button returns to the characters.
-  Panel shop = kit.panel({0.97f, 0.5f}, {1080, 980}, "LojaAcessorios");
+  Panel shop = kit.panel({0.97f, 0.5f}, {1080, 900}, "LojaAcessorios");
   menu.lojaAcessorios = &screens::build_accessory_shop(shop, figures.accessories, figures.turntable,
                                                        [ref = engine::Ref<game::MenuBotoes>(&bar)] {
                                                          if (ref) ref->Selecionar(1);
                                                        });
-  accessories_tab.on_click.add([ref = menu.lojaAcessorios] {
-    if (ref) screens::open_accessory_shop(*ref);
-  });
+  // The shop opens from the character tab, on the character shown there.
+  people.button(
+      "Acessórios",
+      [bar_ref = engine::Ref<game::MenuBotoes>(&bar), ref = menu.lojaAcessorios] {
+        if (!bar_ref || !ref) return;
+        bar_ref->Selecionar(6);
+        screens::open_accessory_shop(*ref);
+      },
+      "checkroom");
   bar.Paineis = {&play.object(),     &people.object(),   &controls.object(), &touch.object(),
                  &graphics.object(), &language.object(), &shop.object()};
 }

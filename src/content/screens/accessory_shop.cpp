@@ -108,7 +108,12 @@ Loja& build_accessory_shop(Panel& tab, std::vector<Loja::PersonagemAcessorios> l
   shop.Personagens = std::move(lists);
 
   tab.title(kTexts.title);
-  shop.exibirDinheiro = &tab.text("");
+  // The balance, and beside it how to turn the model.
+  Panel money = tab.row(theme().body_size * 1.2f);
+  shop.exibirDinheiro = &share_row(money.text(""));
+  ui::Text& hint = share_row(money.text(kTexts.hint, theme().small_size));
+  hint.color = theme().text_dim;
+  hint.style.alignment = ui::TextAnchor::MiddleRight;
   slot_tabs(tab, shop);
   constexpr size_t kPerRow = 2;
   Panel row = tab.row();
@@ -132,7 +137,6 @@ Loja& build_accessory_shop(Panel& tab, std::vector<Loja::PersonagemAcessorios> l
       },
       "arrow_back");
   share_row(back);
-  tab.text(kTexts.hint, theme().small_size).color = theme().text_dim;
   return shop;
 }
 
