@@ -177,7 +177,7 @@ void tabs(Kit& kit, game::Menu& menu, game::NumeroEntrados& first_run, game::Idi
   controls.title("Controles");
   screens::fit_controls_text(controls.text(screens::kControlsText, screens::theme().small_size, 14));
   // Tab 1: the characters, shown in the showcase as they are browsed.
-  Panel people = kit.panel({0.97f, 0.5f}, {1080, 760}, "Personagens");
+  Panel people = kit.panel({0.97f, 0.5f}, {1080, 880}, "Personagens");
   screens::build_character_panel(people, &menu);
   // Tab 4: the touch controls settings.
   Panel touch = kit.panel({0.97f, 0.5f}, {1080, 960}, "ControlesToque");
@@ -192,7 +192,7 @@ void tabs(Kit& kit, game::Menu& menu, game::NumeroEntrados& first_run, game::Idi
   screens::build_language_settings(language, languages);
   // Panel 7: the accessory shop, on the shown character, opened from the characters' panel (whose tab stays lit);
   // its back button returns to the characters.
-  Panel shop = kit.panel({0.97f, 0.5f}, {1080, 980}, "LojaAcessorios");
+  Panel shop = kit.panel({0.97f, 0.5f}, {1080, 900}, "LojaAcessorios");
   menu.lojaAcessorios = &screens::build_accessory_shop(shop, figures.accessories, figures.turntable,
                                                        [ref = engine::Ref<game::MenuBotoes>(&bar)] {
                                                          if (ref) ref->Selecionar(1);
@@ -201,8 +201,9 @@ void tabs(Kit& kit, game::Menu& menu, game::NumeroEntrados& first_run, game::Idi
   people.button(
       "Acessórios",
       [bar_ref = engine::Ref<game::MenuBotoes>(&bar), shop_ref = menu.lojaAcessorios] {
-        if (bar_ref) bar_ref->Selecionar(7);
-        if (shop_ref) shop_ref->SetupInicial();
+        if (!bar_ref || !shop_ref) return;
+        bar_ref->Selecionar(7);
+        screens::open_accessory_shop(*shop_ref);
       },
       "checkroom");
   bar.Paineis = {&play.object(),  &people.object(),   &vehicles.object(), &controls.object(),
