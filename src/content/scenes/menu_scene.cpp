@@ -131,7 +131,7 @@ void tabs(Kit& kit, game::Menu& menu) {
   Panel touch = kit.panel({0.97f, 0.5f}, {1080, 960}, "ControlesToque");
   screens::build_controls_menu(touch);
   // Tab 4: the vehicle showroom by category, and the workshop.
-  Panel vehicles = kit.panel({0.97f, 0.5f}, {1080, 860}, "Veiculos");
+  Panel vehicles = kit.panel({0.97f, 0.5f}, {1080, 600}, "Veiculos");
   vehicle_shops(vehicles);
   bar.Paineis = {&play.object(), &people.object(), &controls.object(), &touch.object(), &vehicles.object()};
 }

@@ -57,6 +57,9 @@ ui::Slider& slider(Panel& panel, const char* label, float min, float max, std::f
   return s;
 }
 
+/// A pad lands on `first` whenever the panel opens.
+void focus(Panel& p, engine::Object& first) { keep_pad_focus(p.object(), first); }
+
 Panel side_panel(Kit& kit, const char* name, const char* title, float height, float width = 680) {
   Panel p = kit.panel({0.97f, 0.5f}, {width, height + 160}, name);
   p.title(title);
@@ -93,7 +96,10 @@ void category_menu(Kit& kit, Custom& shop) {
           if (ref) ref->Veiculo(c);
         },
         t.icon);
-    if (first) ui::EventSystem::current().first_selected = &b.object();
+    if (first) {
+      ui::EventSystem::current().first_selected = &b.object();
+      focus(menu, b.object());
+    }
     first = false;
   }
   ui::Text& none = menu.text(text::kNoVehicle, theme().small_size, 3);
@@ -104,7 +110,7 @@ void category_menu(Kit& kit, Custom& shop) {
 }
 
 void customisation_menu(Kit& kit, Custom& shop, engine::Object& wheels) {
-  Panel p = side_panel(kit, "Personalizacao", text::kWorkshopTitle, 900);
+  Panel p = side_panel(kit, "Personalizacao", text::kWorkshopTitle, 860);
   Panel steps = p.row();
   steps.button(
       text::kPrevious,
@@ -132,6 +138,7 @@ void customisation_menu(Kit& kit, Custom& shop, engine::Object& wheels) {
       },
       "tire_repair");
   p.button(text::kBack, call(shop, &Custom::VoltarCustom), "arrow_back");
+  focus(p, shop.btnPintura->object());
   shop.Personalizacao = &p.object();
 }
 
@@ -153,6 +160,7 @@ void paint_panel(Kit& kit, Custom& shop) {
     ref->AtivarBotoes();
   };
   shop.CorR = &slider(p, text::kRed, 0, 1, changed);
+  focus(p, shop.CorR->object());
   shop.CorG = &slider(p, text::kGreen, 0, 1, changed);
   shop.CorB = &slider(p, text::kBlue, 0, 1, changed);
   ui::Text* price = nullptr;
@@ -170,6 +178,7 @@ void headlight_panel(Kit& kit, Custom& shop) {
     ref->AtivarBotoesFarois();
   };
   shop.CorRFarol = &slider(p, text::kRed, 0, 1, changed);
+  focus(p, shop.CorRFarol->object());
   shop.CorGFarol = &slider(p, text::kGreen, 0, 1, changed);
   shop.CorBFarol = &slider(p, text::kBlue, 0, 1, changed);
   ui::Text* price = nullptr;
@@ -186,6 +195,7 @@ void suspension_panel(Kit& kit, Custom& shop) {
   panel.PersonalizarCanvas = shop.Personalizacao;
   auto moved = call(panel, &game::Suspensao::Mudou);
   panel.slider = &slider(p, text::kFront, kMinTravel, kMaxTravel, moved);
+  focus(p, panel.slider->object());
   panel.slider2 = &slider(p, text::kRear, kMinTravel, kMaxTravel, moved);
   p.text(std::to_string(economy::kSuspensionPrice), theme().body_size);
   panel.ConfirmarBtn = &p.button(text::kBuy, call(panel, &game::Suspensao::Comprar), "shopping_cart", true);
@@ -241,6 +251,7 @@ engine::Object& wheel_panel(Kit& kit, Custom& shop) {
         if (ref) ref->SelecionarRoda(m);
       },
       model_caption);
+  focus(p, panel.botoesRodas.front()->object());
   p.text(text::kVariation, theme().small_size, 1);
   panel.botoesVariacoes = numbered_buttons(
       p, kVariationButtons, kVariationButtons,
