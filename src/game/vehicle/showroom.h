@@ -95,6 +95,7 @@ class VeiculosOficina final : public engine::Component {
   void show_variants(const Veiculo& record);
   void show_panel(vehicle_keys::Category category);
   void chosen_look();
+  void show_confirmar(bool on);
   void grant(const Veiculo& record, vehicle_keys::Category category);
 };
 
@@ -121,6 +122,7 @@ class CameraLoja final : public engine::Component {
   void on_frame() override;
   void after_frame() override;
   void on_destroy() override;
+  static bool touch_scheme();
   float look_input() const;
   void zoom();
 };
