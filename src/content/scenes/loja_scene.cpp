@@ -149,6 +149,9 @@ void build_loja() {
   shop.Motos = catalogue(Category::Moto);
   shop.Onibus = catalogue(Category::Onibus);
   shop.Caminhoes = catalogue(Category::Caminhoes);
+  turntable.add<game::MudarVeiculosInput>().step = [ref = engine::Ref<VeiculosOficina>(&shop)](float v) {
+    if (ref) ref->MudarVeiculos(v);
+  };
   shop.linkCarro = game::app_config().get(kLinkCarroKey);
   shop.linkMoto = game::app_config().get(kLinkMotoKey);
   Kit kit("Loja");

@@ -288,6 +288,9 @@ void build_oficina() {
   engine::Object& turntable = build_showroom_stage();
   if (!game::AnunciosInitialize::instance) screens::add_ads_manager();
   auto& shop = turntable.add<Custom>();
+  turntable.add<game::MudarVeiculosInput>().step = [ref = engine::Ref<Custom>(&shop)](float v) {
+    if (ref) ref->MudarVeiculos(v);
+  };
   shop.ValorCor = economy::kPaintPrice;
   shop.ValorCorFarol = economy::kHeadlightPrice;
   workshop_lists(shop);

@@ -308,6 +308,9 @@ std::unique_ptr<engine::input::InputActionAsset> CameraLoja::make_input() {
   map.add_composite("Movimentar Camera", "1DAxis(minValue=-60,maxValue=60)", "Keyboard",
                     {{"negative", "<Keyboard>/q"}, {"positive", "<Keyboard>/e"}});
   map.add_binding("Camera Zoom", "<Mouse>/scroll/y", "", "", "scale(factor=-0.5)");
+  map.add_action("Mudar Veiculos", InputActionType::Value, "Axis");
+  map.add_composite("Mudar Veiculos", "1DAxis", "Gamepad",
+                    {{"negative", "<Gamepad>/leftShoulder"}, {"positive", "<Gamepad>/rightShoulder"}});
   map.add_binding("Camera Zoom", "<Gamepad>/rightStick/y", "", "", "scale(factor=-0.05)");
   return asset;
 }
@@ -373,6 +376,16 @@ void CameraLoja::after_frame() {
   at.y = altura;
   object().set_position(at);
   object().look_at(carro->position());
+}
+
+void MudarVeiculosInput::on_frame() {
+  auto* camera = engine::world().find_first<CameraLoja>();
+  auto* map = camera && camera->scene_input ? camera->scene_input->find_map("UI Loja") : nullptr;
+  auto* action = map ? map->find_action("Mudar Veiculos") : nullptr;
+  const float value = action ? action->read_value<float>() : 0.0f;
+  // A press, not a hold: one vehicle per press.
+  if (value != 0 && held_ == 0 && step) step(value);
+  held_ = value;
 }
 
 // ---- the shown copy ----
