@@ -457,7 +457,7 @@ void GerenciarRodas::SelecionarVaria(int variation) {
                           : 0;
     if (Preco) Preco->set(std::to_string(price));
     if (botaoComprar)
-      if (auto* b = botaoComprar->get<engine::ui::Button>()) b->interactable = saved_cash() >= price;
+      if (auto* b = botaoComprar->get_in_children<engine::ui::Button>()) b->interactable = saved_cash() >= price;
   }
   mark();
 }
