@@ -1,6 +1,7 @@
 // The showroom: one vehicle of the browsed category at a time on the podium, with its price and what can be done
 // with it.
 
+#include "content/lang/texts.h"
 #include "content/scenes/economy.h"
 #include "content/scenes/shop_scenes.h"
 #include "content/scenes/showroom_stage.h"
@@ -161,6 +162,7 @@ void build_loja() {
   offer_panel(kit, shop);
   browse_bar(kit, shop);
   shop.slide = &shop_turn_slider(kit, kTurnStart);
+  lang::translate_all(kit.canvas());
   screens::build_loading_screen();
 }
 

@@ -2,6 +2,7 @@
 // headlights, set their suspension and change a car's wheels.
 
 #include "content/art/wheels.h"
+#include "content/lang/texts.h"
 #include "content/scenes/economy.h"
 #include "content/scenes/shop_scenes.h"
 #include "content/scenes/showroom_stage.h"
@@ -303,6 +304,7 @@ void build_oficina() {
   headlight_panel(kit, shop);
   suspension_panel(kit, shop);
   shop.slide = &shop_turn_slider(kit, kTurnStart);
+  lang::translate_all(kit.canvas());
   screens::build_loading_screen();
 }
 
