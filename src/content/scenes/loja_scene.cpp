@@ -1,6 +1,7 @@
 // The showroom: one vehicle of the browsed category at a time on the podium, with its price and what can be done
 // with it.
 
+#include "content/lang/texts.h"
 #include "content/scenes/economy.h"
 #include "content/scenes/shop_scenes.h"
 #include "content/scenes/showroom_stage.h"
@@ -108,14 +109,15 @@ engine::Object& promotion(Panel& side, VeiculosOficina& shop, const char* offer)
   layout.kind = ui::LayoutKind::Vertical;
   layout.spacing = theme().spacing;
   promo.text(offer, theme().small_size, 3);
-  promo.button(text::kGetFree, shop, &VeiculosOficina::AbrirPublicidade, "thumb_up", true);
+  ui::Button& get = promo.button(text::kGetFree, shop, &VeiculosOficina::AbrirPublicidade, "thumb_up", true);
+  keep_pad_focus(promo.object(), get.object());
   promo.object().set_active(false);
   return promo.object();
 }
 
 /// The right-hand panel: price, buy, advertisement, select, and the free vehicles' offers.
 void offer_panel(Kit& kit, VeiculosOficina& shop) {
-  Panel side = kit.panel({0.97f, 0.5f}, {620, 560}, "Oferta");
+  Panel side = kit.panel({0.97f, 0.62f}, {620, 620}, "Oferta");
   side.title(text::kShowroomTitle);
   Panel price = side.row();
   shop.moedas = &price.object();
@@ -125,6 +127,8 @@ void offer_panel(Kit& kit, VeiculosOficina& shop) {
   shop.propaganda = &side.button(text::kWatchAd, shop, &VeiculosOficina::Propaganda, "smart_display").object();
   ui::Button& select = side.button("", shop, &VeiculosOficina::ComprarSelecionar);
   shop.confirmar = select.object().get<ui::Image>();
+  keep_pad_focus(select.object(), select.object());
+  keep_pad_focus(*shop.comprar, *shop.comprar);
   for (auto [caption, slot] :
        {std::pair{text::kSelect, &shop.selecionarTxt}, {text::kSelected, &shop.selecionadoTxt}}) {
     ui::Text& t = ui::make_text(select.object(), theme(), caption, theme().body_size, ui::TextAnchor::MiddleCenter);
@@ -146,6 +150,9 @@ void build_loja() {
   shop.Motos = catalogue(Category::Moto);
   shop.Onibus = catalogue(Category::Onibus);
   shop.Caminhoes = catalogue(Category::Caminhoes);
+  turntable.add<game::MudarVeiculosInput>().step = [ref = engine::Ref<VeiculosOficina>(&shop)](float v) {
+    if (ref) ref->MudarVeiculos(v);
+  };
   shop.linkCarro = game::app_config().get(kLinkCarroKey);
   shop.linkMoto = game::app_config().get(kLinkMotoKey);
   Kit kit("Loja");
@@ -155,6 +162,7 @@ void build_loja() {
   offer_panel(kit, shop);
   browse_bar(kit, shop);
   shop.slide = &shop_turn_slider(kit, kTurnStart);
+  lang::translate_all(kit.canvas());
   screens::build_loading_screen();
 }
 

@@ -2,6 +2,7 @@
 // headlights, set their suspension and change a car's wheels.
 
 #include "content/art/wheels.h"
+#include "content/lang/texts.h"
 #include "content/scenes/economy.h"
 #include "content/scenes/shop_scenes.h"
 #include "content/scenes/showroom_stage.h"
@@ -57,6 +58,9 @@ ui::Slider& slider(Panel& panel, const char* label, float min, float max, std::f
   return s;
 }
 
+/// A pad lands on `first` whenever the panel opens.
+void focus(Panel& p, engine::Object& first) { keep_pad_focus(p.object(), first); }
+
 Panel side_panel(Kit& kit, const char* name, const char* title, float height, float width = 680) {
   Panel p = kit.panel({0.97f, 0.5f}, {width, height + 160}, name);
   p.title(title);
@@ -93,7 +97,10 @@ void category_menu(Kit& kit, Custom& shop) {
           if (ref) ref->Veiculo(c);
         },
         t.icon);
-    if (first) ui::EventSystem::current().first_selected = &b.object();
+    if (first) {
+      ui::EventSystem::current().first_selected = &b.object();
+      focus(menu, b.object());
+    }
     first = false;
   }
   ui::Text& none = menu.text(text::kNoVehicle, theme().small_size, 3);
@@ -104,7 +111,7 @@ void category_menu(Kit& kit, Custom& shop) {
 }
 
 void customisation_menu(Kit& kit, Custom& shop, engine::Object& wheels) {
-  Panel p = side_panel(kit, "Personalizacao", text::kWorkshopTitle, 900);
+  Panel p = side_panel(kit, "Personalizacao", text::kWorkshopTitle, 860);
   Panel steps = p.row();
   steps.button(
       text::kPrevious,
@@ -132,6 +139,7 @@ void customisation_menu(Kit& kit, Custom& shop, engine::Object& wheels) {
       },
       "tire_repair");
   p.button(text::kBack, call(shop, &Custom::VoltarCustom), "arrow_back");
+  focus(p, shop.btnPintura->object());
   shop.Personalizacao = &p.object();
 }
 
@@ -153,6 +161,7 @@ void paint_panel(Kit& kit, Custom& shop) {
     ref->AtivarBotoes();
   };
   shop.CorR = &slider(p, text::kRed, 0, 1, changed);
+  focus(p, shop.CorR->object());
   shop.CorG = &slider(p, text::kGreen, 0, 1, changed);
   shop.CorB = &slider(p, text::kBlue, 0, 1, changed);
   ui::Text* price = nullptr;
@@ -170,6 +179,7 @@ void headlight_panel(Kit& kit, Custom& shop) {
     ref->AtivarBotoesFarois();
   };
   shop.CorRFarol = &slider(p, text::kRed, 0, 1, changed);
+  focus(p, shop.CorRFarol->object());
   shop.CorGFarol = &slider(p, text::kGreen, 0, 1, changed);
   shop.CorBFarol = &slider(p, text::kBlue, 0, 1, changed);
   ui::Text* price = nullptr;
@@ -186,6 +196,7 @@ void suspension_panel(Kit& kit, Custom& shop) {
   panel.PersonalizarCanvas = shop.Personalizacao;
   auto moved = call(panel, &game::Suspensao::Mudou);
   panel.slider = &slider(p, text::kFront, kMinTravel, kMaxTravel, moved);
+  focus(p, panel.slider->object());
   panel.slider2 = &slider(p, text::kRear, kMinTravel, kMaxTravel, moved);
   p.text(std::to_string(economy::kSuspensionPrice), theme().body_size);
   panel.ConfirmarBtn = &p.button(text::kBuy, call(panel, &game::Suspensao::Comprar), "shopping_cart", true);
@@ -241,6 +252,7 @@ engine::Object& wheel_panel(Kit& kit, Custom& shop) {
         if (ref) ref->SelecionarRoda(m);
       },
       model_caption);
+  focus(p, panel.botoesRodas.front()->object());
   p.text(text::kVariation, theme().small_size, 1);
   panel.botoesVariacoes = numbered_buttons(
       p, kVariationButtons, kVariationButtons,
@@ -277,6 +289,9 @@ void build_oficina() {
   engine::Object& turntable = build_showroom_stage();
   if (!game::AnunciosInitialize::instance) screens::add_ads_manager();
   auto& shop = turntable.add<Custom>();
+  turntable.add<game::MudarVeiculosInput>().step = [ref = engine::Ref<Custom>(&shop)](float v) {
+    if (ref) ref->MudarVeiculos(v);
+  };
   shop.ValorCor = economy::kPaintPrice;
   shop.ValorCorFarol = economy::kHeadlightPrice;
   workshop_lists(shop);
@@ -289,6 +304,7 @@ void build_oficina() {
   headlight_panel(kit, shop);
   suspension_panel(kit, shop);
   shop.slide = &shop_turn_slider(kit, kTurnStart);
+  lang::translate_all(kit.canvas());
   screens::build_loading_screen();
 }
 

@@ -1,5 +1,7 @@
 #include "content/scenes/showroom_stage.h"
 
+#include <algorithm>
+
 #include "content/art/materials.h"
 #include "content/art/mesh_builder.h"
 #include "content/art/render_bridge.h"
@@ -11,8 +13,10 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/templates.h"
 #include "engine/scene/world.h"
+#include "engine/ui/event_system.h"
 #include "game/shell/carregar.h"
 #include "game/vehicle/showroom.h"
 
@@ -44,6 +48,53 @@ art::Model podium() {
   return b.build();
 }
 
+/// Widens the camera's view for a long vehicle, which the orbit's eight metres cannot take in otherwise.
+class ShowroomLens final : public engine::Component {
+ public:
+  static constexpr float kCarLength = 4.2f;                 // metres that the standard view frames
+  static constexpr float kStandardView = 50, kWidest = 80;  // degrees, vertical
+
+ private:
+  void after_frame() override {
+    auto* orbit = get<game::CameraLoja>();
+    auto* camera = get<engine::Camera>();
+    if (!orbit || !camera || orbit->carro.get() == framed_) return;
+    framed_ = orbit->carro;
+    if (!framed_) return;
+    engine::Bounds b{framed_->position(), framed_->position()};
+    for (auto* r : framed_->get_all_in_children<engine::MeshRenderer>()) {
+      const engine::Bounds rb = r->world_bounds();
+      b.encapsulate(rb.min);
+      b.encapsulate(rb.max);
+    }
+    const float length = std::max(b.size().x, b.size().z);
+    camera->field_of_view = std::clamp(kStandardView * length / kCarLength, kStandardView, kWidest);
+  }
+  engine::Ref<engine::Object> framed_;
+};
+
+/// See keep_pad_focus.
+class RefocusIfLost final : public engine::Component {
+ public:
+  engine::Ref<engine::Object> first;
+
+ private:
+  // Checked a frame later: the panel that held the pressed button may close after this one opens.
+  void on_enable() override { pending_ = true; }
+  void on_frame() override {
+    if (!pending_) return;
+    pending_ = false;
+    auto& events = engine::ui::EventSystem::current();
+    if (first && (!events.selected() || !events.selected()->active())) events.set_selected(first.get());
+  }
+  void on_disable() override {
+    auto& events = engine::ui::EventSystem::current();
+    for (engine::Object* o = events.selected(); o; o = o->parent())
+      if (o == &object()) return events.set_selected(nullptr);
+  }
+  bool pending_ = false;
+};
+
 void lights(engine::Object& stage) {
   // Warm key light from the town side, cool fill from the sea, and a glow over the top.
   struct Lamp {
@@ -71,6 +122,7 @@ void orbit_camera() {
   cam.set_position(kStageCentre + Vec3(0, 1.4f, -8));
   // From the sand, looking across the podium to the town.
   cam.add<game::CameraLoja>().vetorRot.y = kFirstViewYaw;
+  cam.add<ShowroomLens>();
 }
 
 }  // namespace
@@ -125,6 +177,8 @@ engine::ui::Slider& shop_turn_slider(screens::Kit& kit, float start) {
   row.text(screens::shop_text::kTurn, screens::theme().small_size);
   return engine::ui::make_slider(row.object(), screens::theme(), -1, 1, start);
 }
+
+void keep_pad_focus(engine::Object& shown, engine::Object& first) { shown.add<RefocusIfLost>().first = &first; }
 
 void shop_back_to_menu() {
   if (auto* loader = engine::world().find_first<game::Carregar>()) loader->Cena("Menu");

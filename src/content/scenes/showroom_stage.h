@@ -45,6 +45,9 @@ namespace content {
 engine::ui::Text& shop_cash_badge(screens::Kit& kit, engine::Vec2 corner);
 /// The turntable's speed, under the back button.
 engine::ui::Slider& shop_turn_slider(screens::Kit& kit, float start);
+/// Keeps the pad's and the keyboard's place on the shops' panels: whenever `shown` comes up while nothing is selected
+/// (the pressed button went away with its panel), `first` is selected. A pad that is browsing keeps its place.
+void keep_pad_focus(engine::Object& shown, engine::Object& first);
 /// Back to the main menu through the loading screen.
 void shop_back_to_menu();
 

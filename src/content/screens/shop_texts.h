@@ -1,5 +1,5 @@
 #pragma once
-// Every caption of the vehicle showroom and the workshop, in one place.
+// Every caption of the vehicle showroom and the workshop, in one place; their nine languages are in lang/table.cpp.
 
 namespace content::screens::shop_text {
 
@@ -39,7 +39,6 @@ inline constexpr const char* kFrontSize = "Tamanho dianteiro";
 inline constexpr const char* kRearSize = "Tamanho traseiro";
 inline constexpr const char* kModel = "Modelo";
 inline constexpr const char* kVariation = "Estilo";
-inline constexpr const char* kCancel = "Cancelar";
 inline constexpr const char* kShop = "Loja";
 inline constexpr const char* kVehicles = "Veículos";
 

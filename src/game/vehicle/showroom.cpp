@@ -157,20 +157,24 @@ void VeiculosOficina::show_variants(const Veiculo& record) {
   MudarBtnVariacoes(0);
 }
 
+void VeiculosOficina::show_confirmar(bool on) {
+  if (confirmar) confirmar->object().set_active(on);
+}
+
 void VeiculosOficina::show_panel(Category c) {
   const engine::Settings& saved = engine::settings();
   const int n = VeiculoAtual.ID;
   const bool selected = saved.get_string(vehicle_keys::chosen(c)) == vehicle_keys::chosen_value(c, n);
   const bool owned = saved.get_string(vehicle_keys::owned(c, n)) == vehicle_keys::kComprado;
   if (selected || owned) {
-    show(confirmar ? engine::Ref<engine::Object>(&confirmar->object()) : nullptr, true);
+    show_confirmar(true);
     set_colour(confirmar, selected ? kChosenColour : kOwnedColour);
     for (auto* o : {&moedas, &propaganda, &comprar}) show(*o, false);
     show(selecionadoTxt, selected);
     show(selecionarTxt, !selected);
     AtualComprado = true;
   } else if ((c == Category::Carro || c == Category::Moto) && n == 0) {
-    show(confirmar ? engine::Ref<engine::Object>(&confirmar->object()) : nullptr, false);
+    show_confirmar(false);
     for (auto* o : {&comprar, &propaganda, &moedas}) show(*o, false);
     show(c == Category::Carro ? PublicidadeCarro : PublicidadeMoto, true);
     AtualComprado = false;
@@ -178,7 +182,7 @@ void VeiculosOficina::show_panel(Category c) {
   } else {
     for (auto* o : {&comprar, &propaganda, &moedas}) show(*o, true);
     if (moedastext) moedastext->set(std::to_string(VeiculoAtual.preco));
-    show(confirmar ? engine::Ref<engine::Object>(&confirmar->object()) : nullptr, false);
+    show_confirmar(false);
     AtualComprado = false;
   }
   if (VeiculoAtual.beta) {
@@ -211,7 +215,7 @@ void VeiculosOficina::ComprarSelecionar() {
 }
 
 void VeiculosOficina::chosen_look() {
-  show(confirmar ? engine::Ref<engine::Object>(&confirmar->object()) : nullptr, true);
+  show_confirmar(true);
   set_colour(confirmar, kChosenColour);
   show(selecionarTxt, false);
   show(selecionadoTxt, true);
@@ -298,10 +302,15 @@ std::unique_ptr<engine::input::InputActionAsset> CameraLoja::make_input() {
   auto& map = asset->add_map("UI Loja");
   map.add_action("Movimentar Camera", InputActionType::Value, "Axis");
   map.add_action("Camera Zoom", InputActionType::Value, "Axis");
-  map.add_binding("Movimentar Camera", "<Gamepad>/rightStick/x");
-  map.add_composite("Movimentar Camera", "1DAxis", "Keyboard",
+  // The look input turns the view by 2.25 degrees a second per unit: a full stick or a held key turns it at about
+  // 135 degrees a second. A wheel step zooms half a metre, a full stick three metres a second.
+  map.add_binding("Movimentar Camera", "<Gamepad>/rightStick/x", "", "", "scale(factor=60)");
+  map.add_composite("Movimentar Camera", "1DAxis(minValue=-60,maxValue=60)", "Keyboard",
                     {{"negative", "<Keyboard>/q"}, {"positive", "<Keyboard>/e"}});
-  map.add_binding("Camera Zoom", "<Mouse>/scroll/y", "", "", "scale(factor=-0.01)");
+  map.add_binding("Camera Zoom", "<Mouse>/scroll/y", "", "", "scale(factor=-0.5)");
+  map.add_action("Mudar Veiculos", InputActionType::Value, "Axis");
+  map.add_composite("Mudar Veiculos", "1DAxis", "Gamepad",
+                    {{"negative", "<Gamepad>/leftShoulder"}, {"positive", "<Gamepad>/rightShoulder"}});
   map.add_binding("Camera Zoom", "<Gamepad>/rightStick/y", "", "", "scale(factor=-0.05)");
   return asset;
 }
@@ -319,16 +328,21 @@ void CameraLoja::on_destroy() {
   if (scene_input) scene_input->disable();
 }
 
+bool CameraLoja::touch_scheme() {
+  // The shops have no player to switch schemes for them, so fingers on the glass count as the touch scheme too.
+  return (InputHandler::instance && InputHandler::currentType() == deviceType::Touchscreen) ||
+         engine::input::touch_count() > 0;
+}
+
 float CameraLoja::look_input() const {
-  if (InputHandler::instance && InputHandler::currentType() == deviceType::Touchscreen)
-    return engine::input::virtual_axis("Mouse X").value();
+  if (touch_scheme()) return engine::input::virtual_axis("Mouse X").value();
   auto* map = scene_input ? scene_input->find_map("UI Loja") : nullptr;
   auto* action = map ? map->find_action("Movimentar Camera") : nullptr;
   return action ? action->read_value<float>() : 0.0f;
 }
 
 void CameraLoja::zoom() {
-  if (InputHandler::instance && InputHandler::currentType() == deviceType::Touchscreen) {
+  if (touch_scheme()) {
     if (engine::input::touch_count() != 2) return;
     const engine::input::Touch a = engine::input::get_touch(0), b = engine::input::get_touch(1);
     const float before = glm::length((a.position - a.delta) - (b.position - b.delta));
@@ -362,6 +376,16 @@ void CameraLoja::after_frame() {
   at.y = altura;
   object().set_position(at);
   object().look_at(carro->position());
+}
+
+void MudarVeiculosInput::on_frame() {
+  auto* camera = engine::world().find_first<CameraLoja>();
+  auto* map = camera && camera->scene_input ? camera->scene_input->find_map("UI Loja") : nullptr;
+  auto* action = map ? map->find_action("Mudar Veiculos") : nullptr;
+  const float value = action ? action->read_value<float>() : 0.0f;
+  // A press, not a hold: one vehicle per press.
+  if (value != 0 && held_ == 0 && step) step(value);
+  held_ = value;
 }
 
 // ---- the shown copy ----

@@ -2,6 +2,7 @@
 // The vehicle showroom: the shop's logic and panel state, its orbiting camera, and the shown copy's wheels.
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -95,6 +96,7 @@ class VeiculosOficina final : public engine::Component {
   void show_variants(const Veiculo& record);
   void show_panel(vehicle_keys::Category category);
   void chosen_look();
+  void show_confirmar(bool on);
   void grant(const Veiculo& record, vehicle_keys::Category category);
 };
 
@@ -121,8 +123,20 @@ class CameraLoja final : public engine::Component {
   void on_frame() override;
   void after_frame() override;
   void on_destroy() override;
+  static bool touch_scheme();
   float look_input() const;
   void zoom();
+};
+
+/// The shoulder buttons of the showroom's input step through the vehicles: each press calls `step` with the
+/// pressed side's sign (the showroom's or the workshop's `MudarVeiculos`).
+class MudarVeiculosInput final : public engine::Component {
+ public:
+  std::function<void(float)> step;
+
+ private:
+  void on_frame() override;
+  float held_ = 0;
 };
 
 /// On a shown vehicle: applies its saved suspension travel and wheel sizes, and keeps its wheel models on its wheel

@@ -92,15 +92,16 @@ void Custom::on_frame() {
   if (slide) object().rotate({0, slide->value() * speed, 0});
 }
 
-std::vector<Custom::VeiculoOficina>* Custom::owned_list() {
+const std::vector<Custom::VeiculoOficina>* Custom::owned_list() const {
   Category c;
   if (!vehicle_keys::parse_category(Carro_Moto, c)) return nullptr;
-  std::vector<VeiculoOficina>* owned[] = {&carroscompradosA, &motoscompradosA, &onibuscompradosA, &caminhoescompradosA};
+  const std::vector<VeiculoOficina>* owned[] = {&carroscompradosA, &motoscompradosA, &onibuscompradosA,
+                                                &caminhoescompradosA};
   return owned[static_cast<int>(c)];
 }
 
 engine::Object* Custom::shown() const {
-  auto* list = const_cast<Custom*>(this)->owned_list();
+  const auto* list = owned_list();
   if (!list || valueselect < 0 || valueselect >= static_cast<int>(list->size())) return nullptr;
   return (*list)[valueselect].prefab.get();
 }
@@ -456,7 +457,7 @@ void GerenciarRodas::SelecionarVaria(int variation) {
                           : 0;
     if (Preco) Preco->set(std::to_string(price));
     if (botaoComprar)
-      if (auto* b = botaoComprar->get<engine::ui::Button>()) b->interactable = saved_cash() >= price;
+      if (auto* b = botaoComprar->get_in_children<engine::ui::Button>()) b->interactable = saved_cash() >= price;
   }
   mark();
 }

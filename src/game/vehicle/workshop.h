@@ -94,7 +94,7 @@ class Custom final : public engine::Component {
  private:
   void on_start() override;
   void on_frame() override;
-  std::vector<VeiculoOficina>* owned_list();
+  const std::vector<VeiculoOficina>* owned_list() const;
   engine::Material* shown_paint();
   void customisation_buttons();
   void paint_notice();
