@@ -15,6 +15,7 @@
 #include "engine/storage/settings.h"
 #include "engine/ui/event_system.h"
 #include "game/shell/anuncios.h"
+#include "game/shell/carregar.h"
 #include "game/shell/menu.h"
 #include "game/shell/menu_botoes.h"
 #include "game/shell/numero_entrados.h"
@@ -81,6 +82,12 @@ void tabs(Kit& kit, game::Menu& menu) {
   play.gap(40);
   ui::Button& go = play.button("Começar", menu, &game::Menu::AbrirMapa, "play_arrow", true);
   menu.Selecionar = &go;
+  play.button(
+      "Modo criativo",
+      [] {
+        if (auto* loader = engine::world().find_first<game::Carregar>()) loader->Cena("Mapas");
+      },
+      "construction");
   menu.AbrirMapas();
 
   // Tab 1: the controls of each device.

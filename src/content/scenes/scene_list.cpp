@@ -1,5 +1,6 @@
 #include "content/scenes/scene_list.h"
 
+#include "content/scenes/creative_scene.h"
 #include "content/scenes/intro_scene.h"
 #include "content/scenes/menu_scene.h"
 #include "content/scenes/town.h"
@@ -13,6 +14,8 @@ void register_scenes() {
   engine::scenes().add("Menu", [](engine::SceneBuild& build) { build.step(build_menu); });
   engine::scenes().add("Cidade", build_cidade);
   engine::scenes().add("Vila", build_vila);
+  engine::scenes().add("Mapas", [](engine::SceneBuild& build) { build.step(build_maps_menu); });
+  engine::scenes().add("MODO CRIATIVO", build_creative);
 }
 
 }  // namespace content
