@@ -8,6 +8,8 @@
 #include "engine/input/input.h"
 #include "engine/scene/scene_manager.h"
 #include "game/shell/app_config.h"
+#include "game/shell/idioma_global.h"
+#include "game/shell/menu_config.h"
 
 namespace content {
 
@@ -63,7 +65,11 @@ bool boot(const Options& options, std::string& error) {
 
 bool launch(std::string_view scene) {
   if (g_options.touch) engine::input::set_mouse_as_touch(true);
+  // Texts built before a scene's language holder loads already speak the saved language.
+  game::IdiomaGlobal::IdiomaAtual = game::IdiomaGlobal::saved_language();
   if (scene.empty()) return engine::scenes().load(0);
+  // The menu applies the graphics settings; a run that starts elsewhere takes them here.
+  game::apply_saved_graphics();
   return engine::scenes().load(scene);
 }
 

@@ -24,6 +24,7 @@
 #include "game/character/action_car.h"
 #include "game/character/camera_rig.h"
 #include "game/character/health.h"
+#include "game/character/load_acessorios.h"
 #include "game/character/on_foot_control.h"
 #include "game/character/status.h"
 #include "game/city/masai_brain.h"
@@ -77,6 +78,17 @@ int wanted_level() {
   return police ? police->WantedLevel() : 0;
 }
 
+/// The names of the accessories that a character shows, slot by slot.
+nlohmann::json worn_accessories(engine::Object& player) {
+  nlohmann::json names = nlohmann::json::array();
+  auto* loader = player.get<game::LoadAcessorios>();
+  if (!loader) return names;
+  for (int s = 0; s < game::kSlotsAcessorios; ++s)
+    for (const auto& a : loader->Acessorios.slot(s))
+      if (a.Acessorio && a.Acessorio->active_self()) names.push_back(a.Acessorio->name);
+  return names;
+}
+
 /// Where the local player stands, its health, its needs, whether it sits in a vehicle or holds a ladder; null without
 /// a player.
 nlohmann::json player_state() {
@@ -86,6 +98,7 @@ nlohmann::json player_state() {
   engine::Vec3 p = player->position();
   nlohmann::json out = {{"position", {p.x, p.y, p.z}}, {"health", nullptr}, {"in_car", false}};
   if (auto* health = player->get<game::HealthCore>()) out["health"] = health->health;
+  out["accessories"] = worn_accessories(*player);
   if (auto* controller = player->get<game::OnFootControl>()) {
     out["in_car"] = controller->InCar;
     out["swim"] = controller->Swim;

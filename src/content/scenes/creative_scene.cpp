@@ -5,6 +5,7 @@
 #include "content/art/render_bridge.h"
 #include "content/art/shape.h"
 #include "content/creative/catalogue.h"
+#include "content/lang/texts.h"
 #include "content/scenes/gameplay_core.h"
 #include "content/scenes/seafront.h"
 #include "content/screens/hold_button.h"
@@ -391,6 +392,9 @@ void build_editor() {
   editor_screen(editor, drawers, guiz, picker);
   ad_prompt(editor);
   play_bar(editor);
+  editor.traduzir = [](const std::string& text) { return lang::tr(text); };
+  for (engine::Object* canvas : {editor.PanelHud.get(), editor.AvisoAnuncio.get()})
+    if (canvas) lang::translate_all(*canvas);
 }
 
 }  // namespace

@@ -29,4 +29,16 @@ inline constexpr ApartmentOffer kCoberturaAtlantico{
 
 inline constexpr const ApartmentOffer* kApartmentOffers[] = {&kKitnetDaOrla, &kCasaDaPraca, &kCoberturaAtlantico};
 
+/// The accessory shop's prices, in money units: a first hat or glasses is a short walk's cash, the bag and the boots a
+/// mission or two.
+inline constexpr int kPrecoBone = 300;
+inline constexpr int kPrecoChapeuDePalha = 450;
+inline constexpr int kPrecoOculosEscuros = 250;
+inline constexpr int kPrecoRelogio = 350;
+inline constexpr int kPrecoMunhequeiras = 200;
+inline constexpr int kPrecoMochila = 500;
+inline constexpr int kPrecoTenis = 400;
+inline constexpr int kPrecoBotas = 600;
+inline constexpr int kPrecoBigode = 150;
+
 }  // namespace content::economy

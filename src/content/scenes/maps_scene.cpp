@@ -1,5 +1,7 @@
 #include <array>
 
+#include "content/creative/catalogue.h"
+#include "content/lang/texts.h"
 #include "content/scenes/creative_scene.h"
 #include "content/scenes/seafront.h"
 #include "content/screens/kit.h"
@@ -21,16 +23,25 @@ using screens::Kit;
 using screens::Panel;
 using screens::rect_of;
 
-/// The maps shipped with the game, with their authors.
+/// The maps shipped with the game, with their authors and the three objects that their previews show.
 struct Shipped {
   const char* file;
   const char* author;
+  std::array<const char*, 3> previews;
 };
 constexpr Shipped kShipped[] = {
-    {"ImportMapZKR_Pista de Saltos.txt", "Equipe Orla"},
-    {"ImportMapZKR_Vila na Praia.txt", "Equipe Orla"},
-    {"ImportMapZKR_Circuito da Orla.txt", "Equipe Orla"},
+    {"ImportMapZKR_Pista de Saltos.txt", "Equipe Orla", {"Rampa Gigante", "Rua Longa", "Rampa Longa"}},
+    {"ImportMapZKR_Vila na Praia.txt", "Equipe Orla", {"Casa Pintada", "Coqueiro", "Quiosque"}},
+    {"ImportMapZKR_Circuito da Orla.txt", "Equipe Orla", {"Avenida", "Torre", "Semáforo"}},
 };
+
+/// A catalogue object's picture by its name.
+ui::Sprite picture_of(const std::string& name) {
+  for (const auto& folder : creative::catalogue())
+    for (const auto& entry : folder.objetos)
+      if (entry.objeto == name) return entry.icone;
+  return {};
+}
 
 void camera() {
   engine::Object& cam = engine::world().create("Main Camera");
@@ -96,17 +107,18 @@ void shipped_maps(Panel& tab, gc::DownloadSite& site, gc::Projetos& p) {
     size_of(b.object(), 84);
     return b;
   };
-  Panel previews = row.row(300);
+  Panel previews = row.row(220);
   engine::Ref<ui::Image>* slots[3] = {&site.Imagem_1, &site.Imagem_2, &site.Imagem_3};
   for (auto* slot : slots) {
-    ui::Image& img = ui::make_image(previews.object(), {1, 1, 1, 1}, "Previa");
+    ui::Image& img = ui::make_image(previews.object(), {1, 1, 1, 0}, "Previa");
+    img.preserve_aspect = true;
     *slot = &img;
   }
   site.Espec = &tab.text("Escolha um mapa.", screens::theme().small_size, 3);
   ui::Button& action = tab.button("DOWNLOAD", site, &gc::DownloadSite::Download, "download", true);
   action.object().name = "Baixar";
   site.DownloadButton = &action;
-  site.Rotulo = action.object().get_in_children<ui::Text>(true);
+  site.Rotulo = gc::label_of(action.object());
   action.object().set_active(false);
   site.projetos = &p;
   p.downloadSite = &site;
@@ -114,6 +126,7 @@ void shipped_maps(Panel& tab, gc::DownloadSite& site, gc::Projetos& p) {
   for (const Shipped& s : kShipped) {
     site.names.push_back(s.file);
     site.Autor.push_back(s.author);
+    for (const char* preview : s.previews) site.imagens.push_back(picture_of(preview));
   }
 }
 
@@ -225,6 +238,10 @@ void build_maps_menu() {
     if (auto* loader = engine::world().find_first<game::Carregar>()) loader->Cena("MODO CRIATIVO");
   });
   screens::build_loading_screen();
+  projetos.traduzir = [](const std::string& text) { return lang::tr(text); };
+  for (engine::Object* canvas :
+       {&kit.canvas(), projetos.confirmacao.get(), projetos.aviso.get(), projetos.avisoMapa.get()})
+    if (canvas) lang::translate_all(*canvas);
 }
 
 }  // namespace content

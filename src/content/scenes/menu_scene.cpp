@@ -1,13 +1,17 @@
 #include "content/scenes/menu_scene.h"
 
+#include "content/lang/texts.h"
 #include "content/scenes/economy.h"
 #include "content/scenes/seafront.h"
+#include "content/screens/accessory_shop.h"
 #include "content/screens/ad_cards.h"
 #include "content/screens/character_panel.h"
 #include "content/screens/controls_menu.h"
 #include "content/screens/controls_text.h"
 #include "content/screens/kit.h"
 #include "content/screens/loading_screen.h"
+#include "content/screens/settings_menu.h"
+#include "content/templates/accessories.h"
 #include "content/templates/character.h"
 #include "content/templates/characters.h"
 #include "engine/render/camera.h"
@@ -16,6 +20,8 @@
 #include "engine/ui/event_system.h"
 #include "game/shell/anuncios.h"
 #include "game/shell/carregar.h"
+#include "game/shell/idioma_global.h"
+#include "game/shell/loja_acessorios.h"
 #include "game/shell/menu.h"
 #include "game/shell/menu_botoes.h"
 #include "game/shell/numero_entrados.h"
@@ -29,9 +35,17 @@ using screens::Panel;
 
 namespace {
 
+/// The menu's character figures: the turntable they stand on and the accessory shop's lists of each.
+struct Showcase {
+  engine::Ref<engine::Object> turntable;
+  std::vector<game::LojaAcessorios::PersonagemAcessorios> accessories;
+};
+
 /// The view distance and the starting cash of a first run, saved before anything in the menu reads the balance.
-void first_run_values() {
-  engine::world().create("NumeroEntrados").add<game::NumeroEntrados>().DinheiroCash = economy::kStartingCash;
+game::NumeroEntrados& first_run_values() {
+  auto& values = engine::world().create("NumeroEntrados").add<game::NumeroEntrados>();
+  values.DinheiroCash = economy::kStartingCash;
+  return values;
 }
 
 void camera() {
@@ -44,22 +58,49 @@ void camera() {
   cam.look_at({-14, 5.5f, 12});
 }
 
+/// The balance, above the tabs.
+void cash(Panel& column, game::NumeroEntrados& first_run) {
+  Panel chip(ui::make_panel(column.object(), screens::theme(), "Dinheiro").object());
+  auto& row = chip.object().add<ui::LayoutGroup>();
+  row.kind = ui::LayoutKind::Horizontal;
+  row.padding = {28, 28, 0, 0};
+  row.spacing = screens::theme().spacing;
+  row.control_child_height = row.force_expand_height = true;
+  auto& size = chip.object().add<ui::LayoutElement>();
+  size.preferred_height = size.min_height = screens::theme().control_height;
+  ui::Icon& icon = ui::make_icon(chip.object(), screens::theme(), "payments");
+  icon.color = screens::theme().accent;
+  auto& icon_size = icon.object().add<ui::LayoutElement>();
+  icon_size.preferred_width = icon_size.min_width = screens::theme().icon_size;
+  icon_size.flexible_width = 0;
+  ui::Text& amount = ui::make_text(chip.object(), screens::theme(), "", screens::theme().title_size * 0.8f,
+                                   ui::TextAnchor::MiddleRight);
+  amount.style.font = ui::FontStyle::Bold;
+  first_run.ExibirDinheiro.push_back(&amount);
+}
+
 /// The tab bar on the left and one panel per tab.
-void tabs(Kit& kit, game::Menu& menu) {
+void tabs(Kit& kit, game::Menu& menu, game::NumeroEntrados& first_run, game::IdiomaGlobal& languages,
+          const Showcase& figures) {
   auto& bar = kit.canvas().add<game::MenuBotoes>();
   bar.BotaoAtivado = ui::Sprite::rounded();
   bar.BotaoDesativado = ui::Sprite::ring();
 
-  Panel column = kit.column({0.03f, 0.5f}, {360, 560}, "Abas");
-  auto add_tab = [&](const char* label, const char* icon, int index) {
+  Panel column = kit.column({0.03f, 0.5f}, {360, 1000}, "Abas");
+  cash(column, first_run);
+  auto add_tab = [&](const char* label, const char* icon, int index) -> ui::Button& {
     ui::Button& b = column.button(
         label, [ref = engine::Ref<game::MenuBotoes>(&bar), index] { ref->Selecionar(index); }, icon);
     bar.Botoes.push_back(b.object().get<ui::Image>());
+    return b;
   };
   add_tab("Jogar", "map", 0);
   add_tab("Personagem", "person", 1);
   add_tab("Controles", "sports_esports", 2);
   add_tab("Toque", "touch_app", 3);
+  add_tab("Gráficos", "tune", 4);
+  add_tab("Idioma", "translate", 5);
+  ui::Button& accessories_tab = add_tab("Acessórios", "checkroom", 6);
 
   // Tab 0: the map picker.
   Panel play = kit.panel({0.97f, 0.5f}, {1080, 760}, "Mapas");
@@ -77,6 +118,7 @@ void tabs(Kit& kit, game::Menu& menu) {
     ui::Text& blurb = ui::make_text(card.object(), screens::theme(), blurbs[i], screens::theme().small_size,
                                     ui::TextAnchor::LowerCenter);
     blurb.color = screens::theme().text_dim;
+    lang::translate(blurb);
     blurb.object().get<ui::Rect>()->stretch({20, 24, 20, 0});
   }
   play.gap(40);
@@ -100,7 +142,22 @@ void tabs(Kit& kit, game::Menu& menu) {
   // Tab 3: the touch controls settings.
   Panel touch = kit.panel({0.97f, 0.5f}, {1080, 960}, "ControlesToque");
   screens::build_controls_menu(touch);
-  bar.Paineis = {&play.object(), &people.object(), &controls.object(), &touch.object()};
+  // Tab 4: graphics, camera and view distance; tab 5: the language.
+  Panel graphics = kit.panel({0.97f, 0.5f}, {1440, 1000}, "Graficos");
+  screens::build_graphics_settings(graphics, first_run);
+  Panel language = kit.panel({0.97f, 0.5f}, {1080, 640}, "Idiomas");
+  screens::build_language_settings(language, languages);
+  // Tab 6: the accessory shop, on the shown character; its back button returns to the characters.
+  Panel shop = kit.panel({0.97f, 0.5f}, {1080, 980}, "LojaAcessorios");
+  menu.lojaAcessorios = &screens::build_accessory_shop(shop, figures.accessories, figures.turntable,
+                                                       [ref = engine::Ref<game::MenuBotoes>(&bar)] {
+                                                         if (ref) ref->Selecionar(1);
+                                                       });
+  accessories_tab.on_click.add([ref = menu.lojaAcessorios] {
+    if (ref) ref->SetupInicial();
+  });
+  bar.Paineis = {&play.object(),     &people.object(),   &controls.object(), &touch.object(),
+                 &graphics.object(), &language.object(), &shop.object()};
 }
 
 /// Shown on the first run until dismissed.
@@ -136,31 +193,43 @@ void damaged_settings_notice() {
 
 }  // namespace
 
-/// One showcase figure per character, standing on the promotional walk in front of the camera; the menu shows one.
-void showcase(game::Menu& menu) {
+namespace {
+
+/// One showcase figure per character, wearing the pieces of every accessory (hidden until worn), on a turntable
+/// that stands on the promotional walk in front of the camera; the menu shows one.
+Showcase showcase(game::Menu& menu) {
+  Showcase made;
+  engine::Object& turntable = engine::world().create("Giratorio");
+  // To the left of the panels, six metres from the camera, facing it.
+  turntable.set_position({1.4f, 0.3f, -15.9f});
+  turntable.set_rotation(engine::euler(0, 132, 0));
+  made.turntable = &turntable;
   const auto& characters = templates::playable_characters();
   for (size_t i = 0; i < characters.size(); ++i) {
-    engine::Object& figure = engine::world().create("Vitrine " + characters[i].row.Nome);
+    engine::Object& figure = engine::world().create("Vitrine " + characters[i].row.Nome, &turntable);
     templates::build_character(figure, characters[i].look);
-    // To the left of the panels, six metres from the camera, facing it.
-    figure.set_position({1.4f, 0.3f, -15.9f});
-    figure.set_rotation(engine::euler(0, 132, 0));
+    made.accessories.push_back(
+        templates::shop_entries(characters[i].row.Nome, templates::add_accessories(figure, characters[i].look)));
     figure.set_active(false);
     menu.Personagens.push_back(&figure);
   }
+  return made;
 }
 
+}  // namespace
+
 void build_menu() {
-  first_run_values();
+  game::NumeroEntrados& first_run = first_run_values();
   build_seafront();
   camera();
   // First, so that the screens built next find it when they register for rewards.
   screens::add_ads_manager();
   engine::Object& root = engine::world().create("Menu");
   auto& menu = root.add<game::Menu>();
-  showcase(menu);
+  auto& languages = root.add<game::IdiomaGlobal>();
+  Showcase figures = showcase(menu);
   Kit kit("Menu Principal");
-  tabs(kit, menu);
+  tabs(kit, menu, first_run, languages, figures);
   tutorial(menu);
   damaged_settings_notice();
   screens::build_loading_screen();

@@ -143,8 +143,9 @@ void build_town(engine::SceneBuild& build, std::shared_ptr<const MapPlan> plan) 
     *root = &engine::world().create(plan->scene);
     engine::Object& sun = engine::world().create("Sol", root->get());
     set_afternoon_light(sun, 400.0f);
-    // Shadows are off in play: corners are darkened in the vertex colours, and people and cars have blob shadows.
-    sun.get<engine::Light>()->shadows = engine::ShadowMode::None;
+    // The sun may cast every kind of shadow; the graphics settings decide, and they are off unless the player turns
+    // them on. Without them corners are darkened in the vertex colours, and people and cars have blob shadows.
+    sun.get<engine::Light>()->shadows = engine::ShadowMode::Soft;
   });
   // The first visit models every distinct building and piece of furniture, side by side; later visits reuse them.
   build.step(3.0f, [] {

@@ -2,6 +2,7 @@
 // the roof, fuel stations under a canopy, parkour obstacles painted in warning yellow, ladders to roofs, the
 // hilltop pitch and the spinning travel markers.
 
+#include <fmt/format.h>
 #include <cmath>
 #include <future>
 #include <memory>
@@ -9,6 +10,7 @@
 #include "content/art/materials.h"
 #include "content/art/models.h"
 #include "content/art/render_bridge.h"
+#include "content/lang/texts.h"
 #include "content/scenes/town_parts.h"
 #include "content/screens/kit.h"
 #include "content/templates/vehicles.h"
@@ -162,8 +164,9 @@ void stand_counter(engine::Object& stand, bool food) {
   counter.set_local_position({0, 1.0f, -1.35f});
   see_through_trigger(counter, {2.0f, 2.0f, 0.9f});
   auto& store = counter.add<game::StatusStore>();
-  store.storeName = food ? "Comida de rua" : "Sucos e bebidas";
+  store.storeName = lang::tr(food ? "Comida de rua" : "Sucos e bebidas");
   store.itens = stand_articles(food);
+  for (game::Item& item : store.itens) item.name = lang::tr(item.name);
 }
 
 void food_stand(const MapPlan& plan, const Place& p, engine::Object& parent, bool food) {
@@ -523,7 +526,7 @@ art::Model travel_pad() {
 engine::Object& travel_canvas(const std::string& scene, game::BotaoViajar*& button) {
   screens::Kit kit("ViajarUI", 20);
   screens::Panel d = kit.dialog("Viajar", {900, 480});
-  d.text("Viajar para " + scene + "?", screens::theme().body_size, 1);
+  d.text(fmt::format(fmt::runtime(lang::tr("Viajar para {}?")), scene), screens::theme().body_size, 1);
   d.gap(30);
   screens::Panel buttons = d.row();
   auto target = std::make_shared<engine::Ref<game::BotaoViajar>>();

@@ -1,7 +1,9 @@
 #include "content/screens/ad_cards.h"
 
+#include <fmt/format.h>
 #include <cmath>
 
+#include "content/lang/texts.h"
 #include "content/screens/kit.h"
 #include "content/screens/window_input.h"
 #include "engine/core/log.h"
@@ -68,11 +70,12 @@ void LocalAds::show(game::AdKind kind, std::function<void(const game::AdReward&)
   closed_ = std::move(closed);
   remaining_ = kind == game::AdKind::Interstitial ? 0 : kRewardSeconds;
   if (card_title)
-    card_title->set(kind == game::AdKind::Interstitial ? "ANÚNCIO DE EXEMPLO" : "ANÚNCIO PREMIADO DE EXEMPLO");
+    card_title->set(
+        lang::tr(kind == game::AdKind::Interstitial ? "ANÚNCIO DE EXEMPLO" : "ANÚNCIO PREMIADO DE EXEMPLO"));
   if (card_text)
-    card_text->set(kind == game::AdKind::Interstitial
-                       ? "Este espaço recebe os anúncios do jogo. Nenhum anúncio real é carregado."
-                       : "Assista até o fim para receber a recompensa. Nenhum anúncio real é carregado.");
+    card_text->set(lang::tr(kind == game::AdKind::Interstitial
+                                ? "Este espaço recebe os anúncios do jogo. Nenhum anúncio real é carregado."
+                                : "Assista até o fim para receber a recompensa. Nenhum anúncio real é carregado."));
   refresh_countdown();
   card->set_active(true);
 }
@@ -81,10 +84,11 @@ void LocalAds::refresh_countdown() {
   const bool watching = remaining_ > 0;
   if (countdown) {
     countdown->object().set_active(shown_kind_ != game::AdKind::Interstitial);
-    countdown->set(watching ? "Recompensa em " + std::to_string(static_cast<int>(std::ceil(remaining_))) + " s"
-                            : "Recompensa recebida!");
+    countdown->set(
+        watching ? fmt::format(fmt::runtime(lang::tr("Recompensa em {} s")), static_cast<int>(std::ceil(remaining_)))
+                 : lang::tr("Recompensa recebida!"));
   }
-  if (close_label) close_label->set(watching ? "Pular sem recompensa" : "Fechar");
+  if (close_label) close_label->set(lang::tr(watching ? "Pular sem recompensa" : "Fechar"));
 }
 
 void LocalAds::Close() {

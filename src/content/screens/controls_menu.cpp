@@ -1,11 +1,13 @@
 #include "content/screens/controls_menu.h"
 
+#include "content/lang/texts.h"
 #include "content/screens/kit.h"
 #include "content/screens/touch_layout.h"
 #include "engine/scene/object.h"
 #include "engine/ui/layout.h"
 #include "game/input/scheme_events.h"
 #include "game/input/touch_driving.h"
+#include "game/shell/button_switch.h"
 
 namespace content::screens {
 
@@ -34,17 +36,35 @@ ui::Image& set_card(Panel& row, const char* name, ui::Sprite picture, game::Cont
   rect_of(image.object()).set_anchor({0.5f, 0.62f}, {kPictureSize, kPictureSize});
   ui::Text& label = ui::make_text(card, theme(), name, theme().body_size, ui::TextAnchor::MiddleCenter);
   label.style.font = ui::FontStyle::Bold;
+  lang::translate(label);
   rect_of(label.object()).set_anchor({0.5f, 0.16f}, {300, theme().body_size * 1.5f});
   return back;
 }
 
-ui::Toggle& switch_row(Panel& panel, const char* label, game::ControlesMenu& menu,
-                       void (game::ControlesMenu::*save)(bool)) {
-  ui::Toggle& t = ui::make_toggle(panel.object(), theme(), label);
-  t.on_value_changed.add([ref = engine::Ref<game::ControlesMenu>(&menu), save](bool on) {
+constexpr float kSwitchWidth = 150;
+
+/// A row with a label and an on/off switch at its end; the switch takes the label as its name.
+game::ButtonSwitch& switch_row(Panel& panel, const char* label, game::ControlesMenu& menu,
+                               void (game::ControlesMenu::*save)(bool)) {
+  Panel row = panel.row();
+  row.text(label, theme().body_size).style.alignment = ui::TextAnchor::MiddleLeft;
+  engine::Object& sw = ui::make_element(&row.object(), label, {kSwitchWidth, theme().control_height});
+  auto& size = sw.add<ui::LayoutElement>();
+  size.preferred_width = size.min_width = kSwitchWidth;
+  size.flexible_width = 0;
+  ui::Image& picture = sw.add<ui::Image>();
+  picture.preserve_aspect = true;
+  auto& button = sw.add<ui::Button>();
+  button.target_graphic = &picture;
+  button.colors = theme().control_colors();
+  button.selection_outline = &selection_ring(sw);
+  auto& on_off = sw.add<game::ButtonSwitch>();
+  on_off.Enabled = icon_sprite("toggle_on", theme().accent, 128);
+  on_off.Desabled = icon_sprite("toggle_off", theme().text_dim, 128);
+  on_off.OnClick.add([ref = engine::Ref<game::ControlesMenu>(&menu), save](bool on) {
     if (ref) (ref.get()->*save)(on);
   });
-  return t;
+  return on_off;
 }
 
 }  // namespace

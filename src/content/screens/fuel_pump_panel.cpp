@@ -1,5 +1,6 @@
 #include "content/screens/fuel_pump_panel.h"
 
+#include "content/lang/texts.h"
 #include "content/screens/hold_button.h"
 #include "content/screens/kit.h"
 #include "engine/scene/object.h"
@@ -34,6 +35,7 @@ ui::Text& price_line(Panel& panel, const std::string& what, const std::string& i
   fixed.flexible_width = 0;
   ui::Text& label = ui::make_text(line.object(), theme(), what, theme().body_size, ui::TextAnchor::MiddleLeft);
   label.color = theme().text_dim;
+  lang::translate(label);
   ui::Text& price = ui::make_text(line.object(), theme(), "", theme().body_size, ui::TextAnchor::MiddleRight);
   price.style.font = ui::FontStyle::Bold;
   price.color = theme().accent;

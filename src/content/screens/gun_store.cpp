@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/lang/texts.h"
 #include "content/screens/gun_icons.h"
 #include "content/screens/kit.h"
 #include "content/screens/select_on_show.h"
@@ -78,6 +79,7 @@ ui::Button& item_card(Panel& list, const templates::GunRow& gun, game::UIManager
   item.Price_UI = &price;
   ui::Button& buy = ui::make_button(card.object(), theme(), "Comprar", "shopping_cart", true);
   buy.object().name = "Comprar " + gun.GunName;
+  lang::translate_all(buy.object());
   rect_of(buy.object()).set_anchor({1, 0.5f}, {360, theme().control_height}, {-200, 0});
   buy.on_click.add([ref = engine::Ref<game::ARMsProductID>(&item)] {
     if (ref) ref->PurchaseItem();

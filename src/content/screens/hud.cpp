@@ -1,5 +1,6 @@
 #include "content/screens/hud.h"
 
+#include "content/lang/texts.h"
 #include "content/screens/apartment_sale_panel.h"
 #include "content/screens/gun_store.h"
 #include "content/screens/icon_sprite.h"
@@ -69,6 +70,7 @@ engine::Object& warning(engine::Object& parent, const std::string& icon, const s
       {kBarSize.x + theme().spacing * 2, -row * (kBarSize.y + theme().spacing * 0.5f)});
   ui::Text& t = labelled(panel.object(), icon, color, theme().small_size);
   t.set(text);
+  lang::translate(t);
   t.style.alignment = ui::TextAnchor::MiddleLeft;
   panel.object().set_active(false);
   return panel.object();
@@ -166,8 +168,10 @@ void build_death_screen(Kit& kit, game::GlobalObjects& hub) {
       ui::make_text(shade.object(), theme(), "Você morreu", theme().title_size * 1.6f, ui::TextAnchor::MiddleCenter);
   title.style.font = ui::FontStyle::Bold;
   title.shadow = true;
+  lang::translate(title);
   pin(title.object(), {0.5f, 0.55f}, {1200, 160});
-  ui::Text& fee = ui::make_text(shade.object(), theme(), "Hospital: " + std::to_string(game::HealthCore::kHospitalFee),
+  ui::Text& fee = ui::make_text(shade.object(), theme(),
+                                lang::tr("Hospital") + ": " + std::to_string(game::HealthCore::kHospitalFee),
                                 theme().body_size, ui::TextAnchor::MiddleCenter);
   fee.color = theme().text_dim;
   pin(fee.object(), {0.5f, 0.45f}, {1200, 80});

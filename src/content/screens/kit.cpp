@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/lang/texts.h"
 #include "engine/ui/font.h"
 #include "engine/ui/layout.h"
 
@@ -57,12 +58,14 @@ ui::Text& Panel::title(std::string text) {
   auto& t = ui::make_text(*object_, theme(), std::move(text), theme().title_size, ui::TextAnchor::MiddleLeft);
   t.style.font = ui::FontStyle::Bold;
   height_of(t.object(), theme().title_size * 1.5f);
+  lang::translate(t);
   return t;
 }
 
 ui::Text& Panel::text(std::string text, float size, int lines) {
   auto& t = ui::make_text(*object_, theme(), std::move(text), size, ui::TextAnchor::UpperLeft);
   if (lines > 0) height_of(t.object(), lines * (size > 0 ? size : theme().body_size) * 1.4f);
+  lang::translate(t);
   return t;
 }
 
@@ -70,6 +73,7 @@ ui::Button& Panel::button(std::string label, std::function<void()> on_click, std
   auto& b = ui::make_button(*object_, theme(), std::move(label), std::move(icon), accent);
   b.on_click.add(std::move(on_click));
   height_of(b.object(), theme().control_height);
+  lang::translate_all(b.object());
   return b;
 }
 

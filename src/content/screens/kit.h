@@ -31,7 +31,8 @@ inline void pin(engine::Object& o, Vec2 corner, Vec2 size, Vec2 offset = {0, 0})
   r.pivot = corner;
 }
 
-/// A panel or column that widgets are added to, top to bottom.
+/// A panel or column that widgets are added to, top to bottom. Its titles, paragraphs and buttons take their
+/// translations from the text table when it has a row for them.
 class Panel {
  public:
   explicit Panel(engine::Object& object) : object_(&object) {}

@@ -1,5 +1,6 @@
 #include "content/screens/loading_screen.h"
 
+#include "content/lang/texts.h"
 #include "content/screens/kit.h"
 #include "game/shell/carregar.h"
 
@@ -18,6 +19,7 @@ void build_loading_screen() {
   ui::Image& shade = ui::make_image(panel, engine::Color{0, 0, 0, 0.35f}, "Sombra");
   shade.object().get<ui::Rect>()->set_anchor({0.5f, 0.0f}, {4000, 240});
   ui::Text& progress = ui::make_text(panel, theme(), "Carregando", theme().title_size, ui::TextAnchor::MiddleLeft);
+  lang::translate(progress);
   progress.object().get<ui::Rect>()->set_anchor({0.08f, 0.08f}, {900, 100});
   progress.object().get<ui::Rect>()->pivot = {0, 0.5f};
   loader.TextoProgresso = &progress;

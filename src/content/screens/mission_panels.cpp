@@ -1,5 +1,6 @@
 #include "content/screens/mission_panels.h"
 
+#include "content/lang/texts.h"
 #include "content/screens/kit.h"
 #include "content/screens/select_on_show.h"
 #include "engine/scene/object.h"
@@ -35,6 +36,7 @@ Panel offer(Kit& kit, const char* title, const char* icon) {
   mark.object().add<ui::LayoutElement>().preferred_width = 90;
   ui::Text& t = ui::make_text(head.object(), theme(), title, theme().title_size);
   t.style.font = ui::FontStyle::Bold;
+  lang::translate(t);
   return panel;
 }
 
@@ -68,6 +70,7 @@ engine::Object& banner(Kit& kit, const char* text, const char* icon, engine::Col
   ui::Text& t = ui::make_text(back.object(), theme(), text, theme().title_size, ui::TextAnchor::MiddleCenter);
   t.style.font = ui::FontStyle::Bold;
   t.shadow = true;
+  lang::translate(t);
   rect_of(t.object()).stretch({130, 0, 40, 0});
   back.object().set_active(false);
   return back.object();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "content/lang/texts.h"
 #include "content/screens/hold_button.h"
 #include "content/screens/icon_sprite.h"
 #include "content/screens/kit.h"
@@ -342,6 +343,7 @@ Object& tilt_set(Object& parent, game::UIManager& bridge, bool moto) {
   icon.color = theme().accent;
   rect_of(icon.object()).set_anchor({0, 0.5f}, Vec2(size.y * 0.7f), {size.y * 0.5f, 0});
   ui::Text& t = ui::make_text(panel.object(), theme(), "Incline para virar", theme().small_size);
+  lang::translate(t);
   rect_of(t.object()).stretch({size.y, 0, theme().spacing, 0});
   return set;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/lang/texts.h"
 #include "content/screens/kit.h"
 #include "engine/scene/object.h"
 #include "game/shell/ui_manager.h"
@@ -95,6 +96,7 @@ engine::Object& warning(engine::Object& canvas, const char* name, const std::str
   ui::Text& t = ui::make_text(panel.object(), theme(), text, theme().small_size, ui::TextAnchor::MiddleCenter);
   t.style.font = ui::FontStyle::Bold;
   t.color = color;
+  lang::translate(t);
   rect_of(t.object()).stretch({kWarningSize.y * 0.6f + theme().spacing, 0, theme().spacing, 0});
   panel.object().set_active(false);
   return panel.object();

@@ -1,5 +1,6 @@
 #include "content/templates/characters.h"
 
+#include "content/templates/accessories.h"
 #include "content/templates/avatar_clips.h"
 #include "content/templates/character.h"
 #include "content/templates/guns.h"
@@ -235,7 +236,10 @@ void build_player_character(engine::Object& root, const art::HumanoidLook& look)
 
 void register_character_templates() {
   for (const PlayableCharacter& c : playable_characters())
-    engine::templates().add(c.row.Nome, [look = c.look](engine::Object& root) { build_player_character(root, look); });
+    engine::templates().add(c.row.Nome, [look = c.look, name = c.row.Nome](engine::Object& root) {
+      build_player_character(root, look);
+      add_accessory_loader(root, name, look);
+    });
 }
 
 }  // namespace content::templates

@@ -133,7 +133,9 @@ TextLayout layout_at(const std::string& text, const TextStyle& style, float size
     line.rtl = run.rtl;
     line.first_byte = s.begin;
     line.end_byte = s.end;
-    line.x = h == 0 ? 0 : h == 1 ? (box.x - line.width) * 0.5f : box.x - line.width;
+    // A right-to-left line starts at the right: its alignment is mirrored, so that left means "where it starts".
+    const int side = run.rtl && h != 1 ? 2 - h : h;
+    line.x = side == 0 ? 0 : side == 1 ? (box.x - line.width) * 0.5f : box.x - line.width;
     line.baseline = top - out.line_height * static_cast<float>(i) - lead - ascender;
     for (const auto& g : run.glyphs)
       out.glyphs.push_back({g.face,

@@ -24,6 +24,7 @@
 #include "game/creative/gaveta.h"
 #include "game/creative/guiz.h"
 #include "game/shell/anuncios.h"
+#include "game/shell/idioma_global.h"
 #include "game/shell/iniciar_personagens.h"
 #include "game/shell/ui_manager.h"
 #include "game/vehicle/vehicle_spawner.h"
@@ -66,7 +67,7 @@ void Construir::on_start() {
 }
 
 void Construir::build_catalogue() {
-  const int language = std::clamp(engine::settings().get_int("IdiomaAtual", 0), 0, 8);
+  const int language = static_cast<int>(IdiomaGlobal::saved_language());
   int index = 0;
   TotalObjetos.clear();
   for (Pasta& pasta : Pastas) {
@@ -423,7 +424,7 @@ std::vector<MapRecord> Construir::records() const {
 }
 
 void Construir::tell(const std::string& message) {
-  if (Mensagem) Mensagem->text = message;
+  if (Mensagem) Mensagem->text = traduzir ? traduzir(message) : message;
 }
 
 void Construir::Salvar() {

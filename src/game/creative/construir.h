@@ -94,6 +94,8 @@ class Construir final : public engine::Component {
   engine::Ref<engine::Object> CameraJogo;
   /// A line telling the player what the last save or load did.
   engine::Ref<engine::ui::Text> Mensagem;
+  /// Puts a message of the editor in the player's language.
+  std::function<std::string(const std::string&)> traduzir;
   float alturaTexto = 64;  ///< Canvas units: one hierarchy label's height.
   bool jogando = false;
 

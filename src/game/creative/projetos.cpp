@@ -32,7 +32,14 @@ void set_height(engine::Object* list, float height) {
 
 std::string in_data(std::string_view file) { return engine::data_path() + "/" + std::string(file); }
 
+
 }  // namespace
+
+engine::ui::Text* label_of(engine::Object& o) {
+  for (engine::ui::Text* t : o.get_all_in_children<engine::ui::Text>(true))
+    if (!dynamic_cast<engine::ui::Icon*>(t)) return t;
+  return nullptr;
+}
 
 std::vector<std::string> map_files() {
   std::vector<std::string> out;
@@ -75,7 +82,7 @@ void Projetos::ButtoProject(const std::string& fileName) {
 }
 
 void Projetos::warn(const std::string& message) {
-  if (textoAviso) textoAviso->text = message;
+  if (textoAviso) textoAviso->text = traduzir ? traduzir(message) : message;
   if (aviso) aviso->set_active(true);
 }
 
@@ -196,7 +203,10 @@ void DownloadSite::jsonData(const std::string& name, engine::Object& button) {
   const size_t k = static_cast<size_t>(std::max(0, std::atoi(button.name.c_str())));
   engine::ui::Image* previews[] = {Imagem_1.get(), Imagem_2.get(), Imagem_3.get()};
   for (size_t i = 0; i < 3; ++i)
-    if (previews[i] && 3 * k + i < imagens.size()) previews[i]->sprite = imagens[3 * k + i];
+    if (previews[i] && 3 * k + i < imagens.size()) {
+      previews[i]->sprite = imagens[3 * k + i];
+      previews[i]->color = {1, 1, 1, 1};
+    }
   if (Espec) Espec->text = "NOME: " + without(name, kExtension) + "\n\nAutor: " + (k < Autor.size() ? Autor[k] : "");
   nameDownload = std::string(kImportPrefix) + name;
   std::error_code ec;
@@ -227,7 +237,10 @@ void DownloadSite::GetRequest(const std::string& fileName) {
   if (!copied) {
     engine::log_error("The shipped map {} could not be copied{}{}", fileName, error.empty() ? "" : ": ", error);
     set_label("DOWNLOAD");
-    if (Espec) Espec->text += "\n\nNão foi possível copiar o mapa.";
+    if (Espec) {
+      const std::string failed = "Não foi possível copiar o mapa.";
+      Espec->text += "\n\n" + (projetos && projetos->traduzir ? projetos->traduzir(failed) : failed);
+    }
     return;
   }
   engine::log_info("Sucesso!");
@@ -283,7 +296,7 @@ void Projetos::UploadButton(const std::string& file) {
   if (enviar) {
     enviar->object().set_active(true);
     enviar->interactable = true;
-    if (auto* t = enviar->object().get_in_children<engine::ui::Text>(true)) t->text = "ENVIAR";
+    if (auto* t = label_of(enviar->object())) t->text = "ENVIAR";
     if (auto* image = enviar->object().get<engine::ui::Image>()) image->color = {1, 1, 1, 1};
   }
 }
@@ -310,13 +323,13 @@ void Projetos::upload_result(bool sent, const std::string& message) {
   if (sent) {
     engine::log_info("Uploaded");
     if (confirmarNome) {
-      if (auto* t = confirmarNome->get_in_children<engine::ui::Text>(true)) t->text = "ENVIADO!!!";
+      if (auto* t = label_of(*confirmarNome)) t->text = "ENVIADO!!!";
       if (auto* image = confirmarNome->get<engine::ui::Image>()) image->color = {0, 1, 0, 1};
     }
     if (mapa_em_analise) mapa_em_analise->set_active(true);
     return;
   }
-  if (textoAvisoMapa) textoAvisoMapa->text = message;
+  if (textoAvisoMapa) textoAvisoMapa->text = traduzir ? traduzir(message) : message;
   if (avisoMapa) avisoMapa->set_active(true);
   // After a failure the player may try again.
   if (enviar) enviar->interactable = true;
@@ -349,7 +362,7 @@ void Projetos::UploadLevel(const std::string& file) {
       self->upload_result(false, "Não foi possível enviar: sem conexão com o servidor.");
     } else if (!r.succeeded()) {
       engine::log_warning("The map server answered {}", r.status);
-      self->upload_result(false, "O servidor recusou o mapa (erro " + std::to_string(r.status) + ").");
+      self->upload_result(false, "O servidor recusou o mapa.");
     } else {
       self->upload_result(true, "");
     }

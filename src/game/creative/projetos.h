@@ -40,6 +40,8 @@ class Projetos final : public engine::Component {
   engine::Ref<DownloadSite> downloadSite;
   /// Fired after "File" is set; its target loads the creative scene.
   engine::Event<> LoadCriativo;
+  /// Puts a message of the menu in the player's language.
+  std::function<std::string(const std::string&)> traduzir;
 
   // The upload tab: the own maps, the author's name and the send button with its result.
   std::function<engine::ui::Button&(engine::Object& list, const std::string& label)> buttonUpload;
@@ -117,6 +119,9 @@ class DownloadSite final : public engine::Component {
   void on_start() override { listjson(); }
   void set_label(const std::string& label);
 };
+
+/// A button's caption: its first text that is not an icon.
+engine::ui::Text* label_of(engine::Object& button);
 
 /// Every file of the data folder whose name holds ".txt", sorted.
 std::vector<std::string> map_files();

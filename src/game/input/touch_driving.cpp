@@ -150,9 +150,9 @@ void ControlesMenu::on_start() {
   // A saved set outside the three reads as the arrows.
   Selecionar(static_cast<int>(saved_steering_set()));
   const auto& s = engine::settings();
-  if (AnalogMoto) AnalogMoto->set_is_on_without_notify(s.get_int(keys::kAnalogMoto, 0) == 1);
-  if (Trafego) Trafego->set_is_on_without_notify(s.get_int(keys::kTrafegoOn, 1) == 1);
-  if (Sobrevivencia) Sobrevivencia->set_is_on_without_notify(s.get_int(keys::kSobrevivencia, 1) == 1);
+  if (AnalogMoto) AnalogMoto->SetFirstValue(s.get_int(keys::kAnalogMoto, 0) == 1);
+  if (Trafego) Trafego->SetFirstValue(s.get_int(keys::kTrafegoOn, 1) == 1);
+  if (Sobrevivencia) Sobrevivencia->SetFirstValue(s.get_int(keys::kSobrevivencia, 1) == 1);
 }
 
 void ControlesMenu::Selecionar(int Index) {

@@ -9,6 +9,7 @@
 #include "engine/scene/component.h"
 #include "engine/ui/events.h"
 #include "engine/ui/graphic.h"
+#include "game/shell/button_switch.h"
 
 namespace engine::ui {
 class Joystick;
@@ -120,7 +121,7 @@ class ControlesMenu final : public engine::Component {
   engine::Ref<engine::ui::Graphic> Setas, Volante, Sensor;
   engine::Color Ativo = engine::Color::rgb(0xFFA630);
   engine::Color Desativo = engine::Color::rgb(0x2A3342);
-  engine::Ref<engine::ui::Toggle> AnalogMoto, Trafego, Sobrevivencia;
+  engine::Ref<ButtonSwitch> AnalogMoto, Trafego, Sobrevivencia;
 
   void Selecionar(int Index);
   void MudarAnalogMoto(bool value);

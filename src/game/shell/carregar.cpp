@@ -27,6 +27,8 @@ void Carregar::Cena(const std::string& cena) {
   // The banner and the shop screens' reward registrations belong to the scene being left.
   if (AnunciosInitialize::instance) AnunciosInitialize::instance->Limpar();
   if (engine::Object* p = panel()) p->set_active(true);
+  // Taken again as shown: the language may have changed since the scene started.
+  if (TextoProgresso && !Carregando) textoOriginal = TextoProgresso->text;
   Index = 0;
   TrocarSprite();
   cancel_calls("TrocarSprite");

@@ -4,6 +4,7 @@
 #include "engine/scene/world.h"
 #include "engine/storage/settings.h"
 #include "game/shell/carregar.h"
+#include "game/shell/loja_acessorios.h"
 #include "game/shell/saved_keys.h"
 
 namespace game {
@@ -119,6 +120,14 @@ void Menu::InstantiatePersonagem(int Index) {
     if (p) p->set_active(false);
   if (Index >= 0 && Index < static_cast<int>(Personagens.size()) && Personagens[Index])
     Personagens[Index]->set_active(true);
+  show_accessories(Index);
+}
+
+void Menu::show_accessories(int Index) {
+  if (!lojaAcessorios) return;
+  lojaAcessorios->SelecionarPersonagem(Index);
+  if (Index >= 0 && Index < static_cast<int>(Personagens.size()) && Personagens[Index])
+    lojaAcessorios->animatorAtual = Personagens[Index]->get<engine::Animator>();
 }
 
 void Menu::ClicouTutorial() {

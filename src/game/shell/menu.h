@@ -11,6 +11,8 @@
 
 namespace game {
 
+class LojaAcessorios;
+
 /// The main menu: the owned-vehicle showcase and its cycling, the character showcase, the map picker and the
 /// first-run tutorial.
 class Menu final : public engine::Component {
@@ -42,6 +44,7 @@ class Menu final : public engine::Component {
   int MapaSelecionado = -1;
   engine::Ref<engine::ui::Selectable> Selecionar;
   engine::Ref<engine::Object> tutorialInicial;
+  engine::Ref<LojaAcessorios> lojaAcessorios;  ///< Shows the accessories of the shown character.
 
   void SelecionarVeiculo(int index);
   void InstantiatePersonagem(int Index);
@@ -60,6 +63,7 @@ class Menu final : public engine::Component {
   void build_owned_lists();
   void show_saved_vehicle();
   void apply_saved_paint();
+  void show_accessories(int Index);
 };
 
 /// The name of a shown object without its instance suffix: "Fusca(Clone)" gives "Fusca".

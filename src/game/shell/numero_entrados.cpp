@@ -3,14 +3,32 @@
 #include "engine/storage/settings.h"
 #include "game/character/camera_far.h"
 #include "game/shell/saved_keys.h"
+#include "game/shell/setting_slider.h"
 
 namespace game {
 
 void NumeroEntrados::on_load() {
+  auto& s = engine::settings();
   // The view distance's absence is the first-run test.
-  if (engine::settings().has_key(CameraFar::kFarKey)) return;
-  engine::settings().set_float(CameraFar::kFarKey, kFirstRunFar);
-  engine::settings().set_int(keys::kDinheiroCash, DinheiroCash);
+  if (!s.has_key(CameraFar::kFarKey)) {
+    s.set_float(CameraFar::kFarKey, kFirstRunFar);
+    s.set_int(keys::kDinheiroCash, DinheiroCash);
+  }
+  if (slide) slide->set_value_without_notify(s.get_float(CameraFar::kFarKey, 1.0f));
+  if (slide) show_slider_value(*slide, ExibirNum.get());
+  AtualizarDineiro();
 }
+
+void NumeroEntrados::AtualizarDineiro() {
+  const std::string cash = std::to_string(engine::settings().get_int(keys::kDinheiroCash));
+  for (auto& t : ExibirDinheiro)
+    if (t) t->set(cash);
+}
+
+void NumeroEntrados::AtualizarSlider() {
+  if (slide) save_slider_value(*slide, CameraFar::kFarKey, ExibirNum.get());
+}
+
+void NumeroEntrados::MudarValor(float amount) { nudge_slider(slide.get(), amount); }
 
 }  // namespace game

@@ -227,19 +227,23 @@ TEST_F(TouchControls, ControlsSettingsColourTheChosenSetAndSaveEverySwitch) {
   menu.Setas = cards[0];
   menu.Volante = cards[1];
   menu.Sensor = cards[2];
-  ui::Toggle* switches[3];
-  for (auto*& t : switches) t = &element("Switch", screen, {100, 400}, {100, 100}).add<ui::Toggle>();
+  game::ButtonSwitch* switches[3];
+  for (auto*& t : switches) {
+    Object& o = element("Switch", screen, {100, 400}, {100, 100});
+    o.add<ui::Image>();
+    t = &o.add<game::ButtonSwitch>();
+  }
   menu.AnalogMoto = switches[0];
   menu.Trafego = switches[1];
   menu.Sobrevivencia = switches[2];
-  switches[0]->on_value_changed.add([&](bool on) { menu.MudarAnalogMoto(on); });
-  switches[1]->on_value_changed.add([&](bool on) { menu.AtivarTrafego(on); });
+  switches[0]->OnClick.add([&](bool on) { menu.MudarAnalogMoto(on); });
+  switches[1]->OnClick.add([&](bool on) { menu.AtivarTrafego(on); });
   frames(1);
   EXPECT_EQ(settings().get_int(game::keys::kControle), 0) << "a damaged choice reads, and saves, as the arrows";
   EXPECT_EQ(cards[0]->color, menu.Ativo);
-  EXPECT_FALSE(switches[0]->is_on());
-  EXPECT_TRUE(switches[1]->is_on()) << "traffic and survival are on by default";
-  EXPECT_TRUE(switches[2]->is_on());
+  EXPECT_FALSE(switches[0]->Active);
+  EXPECT_TRUE(switches[1]->Active) << "traffic and survival are on by default";
+  EXPECT_TRUE(switches[2]->Active);
 
   menu.Selecionar(1);
   EXPECT_EQ(cards[0]->color, menu.Desativo);
@@ -249,8 +253,8 @@ TEST_F(TouchControls, ControlsSettingsColourTheChosenSetAndSaveEverySwitch) {
   EXPECT_EQ(cards[1]->color, menu.Ativo) << "another index changes no colour";
   EXPECT_EQ(settings().get_int(game::keys::kControle), 5);
 
-  switches[0]->set_is_on(true);
-  switches[1]->set_is_on(false);
+  switches[0]->Click();
+  switches[1]->Click();
   EXPECT_EQ(settings().get_int(game::keys::kAnalogMoto), 1);
   EXPECT_EQ(settings().get_int(game::keys::kTrafegoOn), 0);
 }
