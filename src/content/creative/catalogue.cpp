@@ -4,6 +4,7 @@
 #include <map>
 #include <mutex>
 
+#include "content/art/humanoid.h"
 #include "content/art/interiors.h"
 #include "content/art/models.h"
 #include "content/art/police_post.h"
@@ -12,7 +13,6 @@
 #include "content/art/traffic_lights.h"
 #include "content/creative/model_icon.h"
 #include "content/scenes/town_parts.h"
-#include "content/screens/icon_sprite.h"
 #include "content/templates/pedestrians.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/templates.h"
@@ -198,8 +198,7 @@ std::vector<Construir::Pasta> catalogue() {
   pessoas.nomePasta = kPeopleCaption;
   for (const Person& p : people()) {
     auto& icon = icons[p.name];
-    if (!icon.texture)
-      icon = screens::icon_sprite(p.kind == templates::PedestrianKind::Officer ? "local_police" : "person", 128);
+    if (!icon.texture) icon = model_icon(art::humanoid(templates::pedestrian_look(p.kind, p.variant)).model);
     pessoas.objetos.push_back({p.name, icon, false, -1});
   }
   out.push_back(std::move(pessoas));

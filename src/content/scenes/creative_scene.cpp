@@ -317,7 +317,7 @@ void ad_prompt(gc::Construir& editor) {
 
 /// The button that leaves play for editing, shown only while playing.
 void play_bar(gc::Construir& editor) {
-  Kit kit("Criativo Jogo", 6);
+  Kit kit("Criativo Jogo", 40);
   Panel bar = kit.column({0.5f, 1}, {300, 100}, "Editar");
   bar.button("Editar", editor, &gc::Construir::Edicao, "edit", true);
   editor.ObjetosInstanciadosantes.push_back(&kit.canvas());

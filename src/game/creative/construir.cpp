@@ -1,6 +1,7 @@
 #include "game/creative/construir.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
@@ -455,6 +456,7 @@ void Construir::Abrir() {
   if (path.empty()) return;
   const auto text = engine::read_file(path);
   if (!text) return;  // a missing file is an empty map
+  const auto started = std::chrono::steady_clock::now();
   const MapReading reading = read_map(*text);
   for (const std::string& problem : reading.problems) engine::log_warning("Map {}: {}", path, problem);
   keep_damaged_ = reading.skipped();
@@ -487,6 +489,8 @@ void Construir::Abrir() {
     parent.add<SouClicavel>().texto = &CriarTextModelos(r.parent, false, &parent);
     pontosCentrais.push_back(&parent);
   }
+  const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+  engine::log_info("Opened {} objects in {:.0f} ms", pontosCentrais.size(), ms);
 }
 
 }  // namespace game::creative

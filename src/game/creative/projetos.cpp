@@ -32,7 +32,6 @@ void set_height(engine::Object* list, float height) {
 
 std::string in_data(std::string_view file) { return engine::data_path() + "/" + std::string(file); }
 
-
 }  // namespace
 
 engine::ui::Text* label_of(engine::Object& o) {
