@@ -167,6 +167,29 @@ TEST_F(EditorTest, AFileWithSkippedRecordsIsKeptAsideBeforeTheFirstSave) {
   EXPECT_EQ(read_map(engine::read_file(path).value_or("")).records.size(), 1u);
 }
 
+TEST_F(EditorTest, AnObjectBehindTheAdvertisementPromptWaitsForItsButton) {
+  Construir& editor = make_editor();
+  editor.AvisoAnuncio = &engine::world().create("Aviso");
+  editor.Instanciar(entry(editor, "Torre"));
+  EXPECT_TRUE(editor.pontosCentrais.empty());
+  EXPECT_TRUE(editor.AvisoAnuncio->active_self());
+  editor.ChamarAnuncio();
+  ASSERT_EQ(editor.pontosCentrais.size(), 1u);
+  EXPECT_EQ(editor.pontosCentrais[0]->name, "Torre (0)");
+  EXPECT_FALSE(editor.AvisoAnuncio->active_self());
+}
+
+TEST_F(EditorTest, TheFreeCameraKeepsItsPitchWithinSeventyDegrees) {
+  engine::Object& cam = engine::world().create("Cam");
+  cam.add<PlayerMovement>();
+  for (auto [pitch, kept] : {std::pair{85.0f, 70.0f}, {275.0f, 290.0f}, {30.0f, 30.0f}}) {
+    cam.set_euler({pitch, 40, 0});
+    frames(1);
+    EXPECT_NEAR(cam.euler_angles().x, kept, 1e-3f) << pitch;
+    EXPECT_NEAR(cam.euler_angles().y, 40, 1e-3f) << pitch;
+  }
+}
+
 TEST_F(EditorTest, AMissingFileOpensEmpty) {
   Construir& editor = make_editor();
   EXPECT_TRUE(editor.pontosCentrais.empty());
