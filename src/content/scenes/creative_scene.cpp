@@ -21,6 +21,7 @@
 #include "game/character/camera_jogador.h"
 #include "game/character/foot_step.h"
 #include "game/city/nav_builder.h"
+#include "game/creative/componentes.h"
 #include "game/creative/construir.h"
 #include "game/creative/gaveta.h"
 #include "game/creative/guiz.h"
@@ -150,7 +151,7 @@ gc::Construir::Makers makers() {
 
 /// A field with its minus and plus nudges, in a row.
 ui::InputField& inspector_row(Panel& column, gc::Construir& editor, const char* axis, const std::string& what) {
-  Panel row = column.row(54);
+  Panel row = column.row(50);
   ui::make_text(row.object(), screens::theme(), axis, 32);
   size_of(row.object().children().back()->get<ui::Rect>()->object(), 40, 60);
   auto nudge = [&](const std::string& name, const char* label) {
@@ -158,13 +159,13 @@ ui::InputField& inspector_row(Panel& column, gc::Construir& editor, const char* 
       if (ref) ref->form(name);
     });
     b.object().name = name;
-    size_of(b.object(), 70, 54);
+    size_of(b.object(), 70, 50);
   };
   nudge(what + "-" + axis, "-");
   ui::InputField& f = ui::make_input_field(row.object(), screens::theme(), "0");
   f.content_type = ui::ContentType::Standard;
   f.object().name = "Campo " + what + axis;
-  size_of(f.object(), 220, 54);
+  size_of(f.object(), 220, 50);
   nudge(what + axis, "+");
   return f;
 }
@@ -189,7 +190,7 @@ void inspector(Kit& kit, gc::Construir& editor, gc::Gaveta& drawers) {
   fl.spacing = 6;
   fl.control_child_width = fl.control_child_height = true;
   fl.force_expand_height = false;
-  size_of(fields, 0, 640);
+  size_of(fields, 0, 690);
   Panel f(fields);
   const char* heads[3] = {"Posição", "Rotação", "Escala"};
   const char* whats[3] = {"Position", "Rotation", "Scale"};
@@ -200,6 +201,19 @@ void inspector(Kit& kit, gc::Construir& editor, gc::Gaveta& drawers) {
     for (int a = 0; a < 3; ++a)
       *slots[g * 3 + a] = &inspector_row(f, editor, a == 0 ? "X" : a == 1 ? "Y" : "Z", whats[g]);
   }
+  // The physics buttons: fresh colliders round the drawn parts, and a body without gravity.
+  auto& physics = editor.object().add<gc::Componentes>();
+  physics.construir = &editor;
+  Panel buttons = f.row(56);
+  struct Tool {
+    const char* label;
+    const char* icon;
+    void (gc::Componentes::*act)();
+  };
+  for (const Tool& t : {Tool{"Caixa", "check_box_outline_blank", &gc::Componentes::BoxCollider},
+                        Tool{"Malha", "grid_on", &gc::Componentes::MeshCollider},
+                        Tool{"Corpo", "sports_volleyball", &gc::Componentes::Rigidbody}})
+    size_of(buttons.button(t.label, physics, t.act, t.icon).object(), 140, 56);
   editor.ScroolVIew = &fields;
   editor.BotoesTransform = &fields;
   ui::Text& note = column.text("Selecione um objeto pela lista ou tocando nele.", screens::theme().small_size, 2);

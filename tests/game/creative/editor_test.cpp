@@ -4,11 +4,14 @@
 
 #include "content/creative/catalogue.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "engine/storage/files.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/settings.h"
 #include "engine/ui/builders.h"
+#include "game/creative/componentes.h"
 #include "game/creative/construir.h"
 #include "game/creative/gaveta.h"
 #include "game/creative/guiz.h"
@@ -188,6 +191,26 @@ TEST_F(EditorTest, TheFreeCameraKeepsItsPitchWithinSeventyDegrees) {
     EXPECT_NEAR(cam.euler_angles().x, kept, 1e-3f) << pitch;
     EXPECT_NEAR(cam.euler_angles().y, 40, 1e-3f) << pitch;
   }
+}
+
+TEST_F(EditorTest, ThePhysicsButtonsWorkOnTheSelection) {
+  Construir& editor = make_editor();
+  auto& physics = editor.object().add<Componentes>();
+  physics.construir = &editor;
+  physics.BoxCollider();  // nothing is selected: nothing happens
+  editor.Instanciar(entry(editor, "Banco"));
+  physics.BoxCollider();
+  physics.BoxCollider();
+  frames(1);
+  for (engine::Renderer* r : editor.ObjetoSelecionado->get_all_in_children<engine::Renderer>())
+    EXPECT_EQ(r->object().get_all<engine::BoxCollider>().size(), 1u);
+  physics.Rigidbody();
+  physics.Rigidbody();
+  // The same body is taken again rather than a second one added.
+  ASSERT_EQ(physics.rb.size(), 2u);
+  EXPECT_EQ(physics.rb[1].get(), physics.rb[0].get());
+  EXPECT_FALSE(physics.rb[0]->use_gravity);
+  EXPECT_EQ(editor.ObjetoSelecionado->get_all<engine::Rigidbody>().size(), 1u);
 }
 
 TEST_F(EditorTest, AMissingFileOpensEmpty) {
