@@ -116,7 +116,7 @@ void shipped_maps(Panel& tab, gc::DownloadSite& site, gc::Projetos& p) {
   }
   site.Espec = &tab.text("Escolha um mapa.", screens::theme().small_size, 3);
   ui::Button& action = tab.button("DOWNLOAD", site, &gc::DownloadSite::Download, "download", true);
-  action.object().name = "Baixar";
+  action.object().name = "AcaoMapa";
   site.DownloadButton = &action;
   site.Rotulo = gc::label_of(action.object());
   action.object().set_active(false);
@@ -218,7 +218,12 @@ void build_maps_menu() {
       },
       "folder");
   tabs.button(
-      "Baixar", [show] { show(2); }, "download");
+      "Baixar",
+      [show, pr] {
+        show(2);
+        if (pr) pr->BaixarMapas();
+      },
+      "download");
   tabs.button(
       "Enviar",
       [show, pr] {

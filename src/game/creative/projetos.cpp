@@ -164,6 +164,12 @@ void Projetos::BotoesMenuDinamica(engine::Object& button) {
     if (auto* image = first->get<engine::ui::Image>()) image->color = {0, 0, 0, 0.5f};
 }
 
+void Projetos::BaixarMapas() {
+  if (!downloadSite || downloadSite->nameDownload.empty() || !downloadSite->Rotulo) return;
+  std::error_code ec;
+  if (!fs::exists(in_data(downloadSite->nameDownload), ec)) downloadSite->Rotulo->text = "DOWNLOAD";
+}
+
 void Projetos::Cena(const std::string& name, const std::string& tipo) {
   // A name that could reach outside the data folder never becomes the map to edit.
   if (!check_map_name(name).empty()) {

@@ -62,6 +62,8 @@ class Projetos final : public engine::Component {
   void MapasImportados();
   void BotoesMenuDinamica(engine::Object& button);
   void Cena(const std::string& name, const std::string& tipo);
+  /// Offers "DOWNLOAD" again for the chosen shipped map once its copy is gone.
+  void BaixarMapas();
   void UploadMapa();
   void UploadButton(const std::string& file);
   void OK();
