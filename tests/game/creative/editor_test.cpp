@@ -122,6 +122,10 @@ TEST_F(EditorTest, TheFieldsMoveTurnAndScaleTheSelection) {
   EXPECT_NEAR(chosen.position().z, 0, 1e-4f);
   EXPECT_NEAR(chosen.position().x, 7.5f, 1e-4f);
   EXPECT_GT(chosen.local_scale().y, 0);
+  // A mirrored object is drawn and collides like any other.
+  editor.XScale->set_text("-2");
+  frames(3);
+  EXPECT_NEAR(chosen.local_scale().x, -2, 1e-4f);
   editor.Destroy();
   EXPECT_TRUE(editor.pontosCentrais.empty());
   EXPECT_TRUE(editor.textosModelos.empty());
