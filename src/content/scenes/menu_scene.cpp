@@ -170,6 +170,12 @@ void tabs(Kit& kit, game::Menu& menu, game::NumeroEntrados& first_run, game::Idi
   play.gap(40);
   ui::Button& go = play.button("Começar", menu, &game::Menu::AbrirMapa, "play_arrow", true);
   menu.Selecionar = &go;
+  play.button(
+      "Modo criativo",
+      [] {
+        if (auto* loader = engine::world().find_first<game::Carregar>()) loader->Cena("Mapas");
+      },
+      "construction");
   menu.AbrirMapas();
 
   // Tab 3: the controls of each device.

@@ -1,5 +1,6 @@
 #include "content/scenes/scene_list.h"
 
+#include "content/scenes/creative_scene.h"
 #include "content/scenes/intro_scene.h"
 #include "content/scenes/menu_scene.h"
 #include "content/scenes/shop_scenes.h"
@@ -16,6 +17,8 @@ void register_scenes() {
   engine::scenes().add("Vila", build_vila);
   engine::scenes().add("Loja", [](engine::SceneBuild& build) { build.step(build_loja); });
   engine::scenes().add("Oficina", [](engine::SceneBuild& build) { build.step(build_oficina); });
+  engine::scenes().add("Mapas", [](engine::SceneBuild& build) { build.step(build_maps_menu); });
+  engine::scenes().add("MODO CRIATIVO", build_creative);
 }
 
 }  // namespace content

@@ -25,6 +25,7 @@
 #include "engine/storage/storage_module.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_module.h"
+#include "engine/web/web_module.h"
 
 namespace engine {
 
@@ -103,6 +104,7 @@ bool Engine::start(const EngineConfig& config, std::string& error) {
   modules_.push_back(make_audio_module());
   modules_.push_back(make_render_module());
   modules_.push_back(make_ui_module());
+  modules_.push_back(make_web_module());
   for (auto& m : modules_) {
     std::string why;
     if (!m->start(config_, why)) {
