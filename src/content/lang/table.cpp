@@ -732,7 +732,6 @@ const Row kRows[] = {
     {"Inspetor", "Inspector", "检查器", "निरीक्षक", "Inspector", "Inspecteur", "المفتش", "পরিদর্শক", "Инспектор"},
     {"Tocar", "Tap", "点选", "टैप", "Tocar", "Toucher", "النقر", "ট্যাপ", "Касание"},
     {"Mover", "Move", "移动", "खिसकाएँ", "Mover", "Déplacer", "تحريك", "সরান", "Сдвиг"},
-    {"Girar", "Turn", "旋转", "घुमाएँ", "Girar", "Tourner", "تدوير", "ঘোরান", "Поворот"},
     {"Escalar", "Scale", "缩放", "आकार", "Escalar", "Échelle", "تحجيم", "মাপ", "Масштаб"},
     {"Salvar", "Save", "保存", "सहेजें", "Guardar", "Enregistrer", "حفظ", "সংরক্ষণ", "Сохранить"},
     {"Editar", "Edit", "编辑", "संपादन", "Editar", "Modifier", "تعديل", "সম্পাদনা", "Правка"},
