@@ -103,10 +103,12 @@ void category_menu(Kit& kit, Custom& shop) {
     }
     first = false;
   }
+  menu.button(text::kBack, shop_back_to_menu, "arrow_back");
+  // Shown when the chosen category has nothing owned.
   ui::Text& none = menu.text(text::kNoVehicle, theme().small_size, 3);
   none.color = theme().accent;
+  none.object().set_active(false);
   shop.textosemveiculo = &none.object();
-  menu.button(text::kBack, shop_back_to_menu, "arrow_back");
   shop.MenuOficina = &menu.object();
 }
 

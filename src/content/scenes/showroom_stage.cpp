@@ -120,6 +120,8 @@ void orbit_camera() {
   c.field_of_view = 50;
   c.far_clip = 600;
   cam.set_position(kStageCentre + Vec3(0, 1.4f, -8));
+  // Until a vehicle stands on it, the podium.
+  cam.look_at(kStageCentre);
   // From the sand, looking across the podium to the town.
   cam.add<game::CameraLoja>().vetorRot.y = kFirstViewYaw;
   cam.add<ShowroomLens>();

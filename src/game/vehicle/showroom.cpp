@@ -26,7 +26,6 @@ using vehicle_keys::kCategoryCount;
 namespace {
 
 constexpr engine::Color kChosenColour{0, 1, 0, 0.5f};
-constexpr engine::Color kOwnedColour{1, 1, 1, 1};
 constexpr float kLookDegreesPerUnit = 2.25f;
 
 /// Every category key but the one given, deleted: a choice names one category only.
@@ -75,6 +74,7 @@ engine::Object* show_vehicle_copy(const std::string& template_name, engine::Obje
 // ---- the shop ----
 
 void VeiculosOficina::on_start() {
+  if (confirmar) confirmarCor = confirmar->color;
   if (auto& ads = AnunciosInitialize::instance) ads->veiculosOficina = {this, [this] { Recompensa(); }};
   if (!VariacaoObj.empty() && VariacaoObj[0]) VariacaoObj[0]->object().set_active(true);
   const engine::Settings& saved = engine::settings();
@@ -168,7 +168,7 @@ void VeiculosOficina::show_panel(Category c) {
   const bool owned = saved.get_string(vehicle_keys::owned(c, n)) == vehicle_keys::kComprado;
   if (selected || owned) {
     show_confirmar(true);
-    set_colour(confirmar, selected ? kChosenColour : kOwnedColour);
+    set_colour(confirmar, selected ? kChosenColour : confirmarCor);
     for (auto* o : {&moedas, &propaganda, &comprar}) show(*o, false);
     show(selecionadoTxt, selected);
     show(selecionarTxt, !selected);

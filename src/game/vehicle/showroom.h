@@ -57,6 +57,8 @@ class VeiculosOficina final : public engine::Component {
   int NumeroVeiculo = 0;
   engine::Ref<engine::Object> propaganda;
   engine::Ref<engine::ui::Graphic> confirmar;
+  /// The select button's own colour, worn while the shown vehicle is owned but not chosen.
+  engine::Color confirmarCor{1, 1, 1, 1};
   engine::Ref<engine::Object> selecionarTxt, selecionadoTxt;
   engine::Ref<engine::Object> moedas;
   engine::Ref<engine::ui::Text> moedastext;
