@@ -149,7 +149,7 @@ void tabs(Kit& kit, game::Menu& menu, game::NumeroEntrados& first_run, game::Idi
   add_tab("Idioma", "translate", 6);
 
   // Tab 0: the map picker.
-  Panel play = kit.panel({0.97f, 0.5f}, {1080, 760}, "Mapas");
+  Panel play = kit.panel({0.97f, 0.5f}, {1080, 900}, "Mapas");
   play.title("Escolha o mapa");
   Panel cards = play.row(330);
   const char* maps[] = {"Cidade", "Vila"};
@@ -189,7 +189,7 @@ void tabs(Kit& kit, game::Menu& menu, game::NumeroEntrados& first_run, game::Idi
   Panel touch = kit.panel({0.97f, 0.5f}, {1080, 960}, "ControlesToque");
   screens::build_controls_menu(touch);
   // Tab 2: the vehicle showroom by category, and the workshop.
-  Panel vehicles = kit.panel({0.97f, 0.5f}, {1080, 860}, "Veiculos");
+  Panel vehicles = kit.panel({0.97f, 0.5f}, {1080, 600}, "Veiculos");
   vehicle_shops(vehicles);
   // Tab 5: graphics, camera and view distance; tab 6: the language.
   Panel graphics = kit.panel({0.97f, 0.5f}, {1400, 1000}, "Graficos");

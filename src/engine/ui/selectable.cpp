@@ -101,10 +101,14 @@ Selectable* Selectable::find_on(MoveDirection direction) const {
   float best_score = 0;
   for (Selectable* s : world().find_all<Selectable>()) {
     if (s == this || !s->is_interactable() || s->navigation.mode == NavigationMode::None) continue;
-    Vec2 to = screen_rect_of(*s).center() - from;
+    engine::Rect theirs = screen_rect_of(*s);
+    Vec2 to = theirs.center() - from;
     float along = glm::dot(dir, to);
     if (along <= 0) continue;
-    float score = along / glm::dot(to, to);
+    // How straight ahead it lies, by its middle, over how far its nearest edge is: a wide button just below wins
+    // over a narrower one further down that happens to line up better.
+    Vec2 nearest = glm::clamp(from, Vec2{theirs.x, theirs.y}, Vec2{theirs.x + theirs.w, theirs.y + theirs.h});
+    float score = along / glm::length(to) / (glm::length(nearest - from) + 1.0f);
     if (score > best_score) {
       best_score = score;
       best = s;
