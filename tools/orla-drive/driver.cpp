@@ -29,6 +29,8 @@
 #include "game/character/on_foot_control.h"
 #include "game/character/status.h"
 #include "game/city/masai_brain.h"
+#include "game/city/nav_car_ai_control.h"
+#include "game/city/traffic_vehicle.h"
 #include "game/shell/global_objects.h"
 #include "game/vehicle/door_interaction.h"
 #include "game/vehicle/drivetrain.h"
@@ -173,6 +175,41 @@ nlohmann::json graphics_state() {
           {"render_scale", q.render_scale}};
 }
 
+/// The police cars out on the streets: how many, how many drive, how many have let an officer out, and the nearest
+/// one's distance from the player in metres (null without a player or a car out).
+nlohmann::json police_state() {
+  game::GlobalObjects* hub = game::GlobalObjects::instance.get();
+  engine::Object* player = hub ? hub->LocalPlayer() : nullptr;
+  int cars = 0, driving = 0, officers = 0;
+  float nearest = 1e30f;
+  for (game::NavCarAiControl* car : engine::world().find_all<game::NavCarAiControl>()) {
+    ++cars;
+    driving += car->m_Driving;
+    officers += static_cast<bool>(car->driver);
+    if (player) nearest = std::min(nearest, engine::distance(car->object().position(), player->position()));
+  }
+  nlohmann::json out = {{"cars", cars}, {"driving", driving}, {"officers", officers}, {"nearest", nullptr}};
+  if (nearest < 1e29f) out["nearest"] = nearest;
+  return out;
+}
+
+/// The traffic: how many cars drive about, how many stand, the longest any has stood in seconds, and how many were
+/// taken away unseen after standing too long.
+nlohmann::json traffic_state() {
+  int cars = 0, standing = 0;
+  float longest = 0;
+  for (game::AIVehicle* car : engine::world().find_all<game::AIVehicle>()) {
+    if (car->failed) continue;
+    ++cars;
+    standing += car->velocity == 0;
+    longest = std::max(longest, car->standing_time());
+  }
+  return {{"cars", cars},
+          {"standing", standing},
+          {"longest_standing", longest},
+          {"stuck_removals", game::AIVehicle::stuck_removals()}};
+}
+
 }  // namespace
 
 std::vector<std::string> split_words(const std::string& line) {
@@ -260,6 +297,8 @@ nlohmann::json Driver::state() const {
   s["player"] = player_state();
   s["vehicle"] = vehicle_state();
   s["people"] = people_state();
+  s["police"] = police_state();
+  s["traffic"] = traffic_state();
   s["frame"] = engine::time().frame;
   s["graphics"] = graphics_state();
   s["faults"] = engine::fault_count();

@@ -1,5 +1,8 @@
 #include "content/scenes/town_police.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "content/art/materials.h"
 #include "content/art/mesh_builder.h"
 #include "content/art/render_bridge.h"
@@ -21,9 +24,12 @@ namespace content::town {
 namespace {
 
 constexpr int kPoolSize = 8;
-constexpr int kQuietSeconds = 20;        ///< Without a new crime, the count falls by one this often.
-constexpr float kMinSpotRoad = 20;       ///< Metres: shorter roads get no spot.
-constexpr float kMaxSpotSlope = 1.5f;    ///< Metres of rise along a road that still takes a spot.
+constexpr int kQuietSeconds = 20;      ///< Without a new crime, the count falls by one this often.
+constexpr float kMinSpotRoad = 20;     ///< Metres: shorter roads get no spot.
+constexpr float kMaxSpotSlope = 1.5f;  ///< Metres of rise along a road that still takes a spot.
+/// Metres at least between two spots: a car sent out has a drive through the streets before it reaches the player.
+constexpr float kSpotSpacing = 90;
+constexpr size_t kMinSpots = 6;          ///< A small map keeps this many spots, however near each other.
 constexpr Vec3 kBay{2.6f, 0.02f, 5.6f};  ///< The painted bay: width, thickness, length.
 constexpr float kBayLine = 0.15f;
 constexpr float kBayLift = 0.07f;  ///< Above the road's own markings.
@@ -45,11 +51,17 @@ art::Model bay_marking() {
   return model;
 }
 
-/// One spot in the middle of every drivable road long and level enough, on the right-hand lane, the two ways in
-/// turn.
-void add_spots(const MapPlan& plan, engine::Object& garage, game::Garagem& pool) {
+/// A bay on a road: where it lies and the way it faces, degrees about the vertical.
+struct Bay {
+  Vec3 at;
+  float yaw;
+};
+
+/// A bay in the middle of every drivable road long and level enough, on the right-hand lane, the two ways in turn.
+std::vector<Bay> bays_on_roads(const MapPlan& plan) {
   const RoadGraph& g = plan.roads;
   std::vector<Lane> lanes = g.lanes();
+  std::vector<Bay> bays;
   int n = 0;
   for (size_t r = 0; r < g.roads().size(); ++r) {
     const Road& road = g.roads()[r];
@@ -60,13 +72,33 @@ void add_spots(const MapPlan& plan, engine::Object& garage, game::Garagem& pool)
       if (lane.road != static_cast<int>(r) || lane.from != from) continue;
       Vec3 mid = (lane.points.front() + lane.points.back()) * 0.5f, along = lane.points.back() - lane.points.front();
       mid.y = terrain_height(plan, mid.x, mid.z);
-      engine::Object& spot = art::spawn(bay_marking(), "Vaga", &garage);
-      spot.set_position(mid);
-      spot.set_euler({0, glm::degrees(std::atan2(along.x, along.z)), 0});
-      spot.add<game::Vaga>();
-      pool.vagas.push_back(&spot);
+      bays.push_back({mid, glm::degrees(std::atan2(along.x, along.z))});
       break;
     }
+  }
+  return bays;
+}
+
+/// The bays well apart from each other, topped up in road order where a small map has too few of them.
+std::vector<Bay> spread_out(const std::vector<Bay>& bays) {
+  std::vector<Bay> kept;
+  std::vector<bool> taken(bays.size(), false);
+  for (size_t i = 0; i < bays.size(); ++i) {
+    auto near = [&](const Bay& b) { return engine::distance(b.at, bays[i].at) < kSpotSpacing; };
+    if (std::none_of(kept.begin(), kept.end(), near)) kept.push_back(bays[i]), taken[i] = true;
+  }
+  for (size_t i = 0; i < bays.size() && kept.size() < kMinSpots; ++i)
+    if (!taken[i]) kept.push_back(bays[i]);
+  return kept;
+}
+
+void add_spots(const MapPlan& plan, engine::Object& garage, game::Garagem& pool) {
+  for (const Bay& bay : spread_out(bays_on_roads(plan))) {
+    engine::Object& spot = art::spawn(bay_marking(), "Vaga", &garage);
+    spot.set_position(bay.at);
+    spot.set_euler({0, bay.yaw, 0});
+    spot.add<game::Vaga>();
+    pool.vagas.push_back(&spot);
   }
 }
 

@@ -19,10 +19,11 @@ class IAPOLICE final : public engine::Component {
  public:
   static constexpr int kMagazine = 30;
   static constexpr float kReloadSeconds = 3.09f;
-  static constexpr float kWalkShotSeconds = 1.11f;       ///< Between shots while walking.
-  static constexpr float kStandShotSeconds = 0.1f;       ///< Between shots while standing.
-  static constexpr float kPivotHeight = 1;               ///< Metres above the officer.
-  static constexpr float kAimPointHeight = 5;            ///< Metres above the player.
+  static constexpr float kWalkShotSeconds = 1.11f;  ///< Between shots while walking.
+  static constexpr float kStandShotSeconds = 0.1f;  ///< Between shots while standing.
+  static constexpr float kPivotHeight = 1;          ///< Metres above the officer.
+  /// Metres above the player's feet: his chest, so that a shot along the pivot strikes his body.
+  static constexpr float kAimPointHeight = 1.2f;
   static constexpr float kHitPoints = 2;                 ///< Taken from the player by a shot that lands.
   static constexpr float kWalkSpeed = 1, kRunSpeed = 2;  ///< Metres per second.
 

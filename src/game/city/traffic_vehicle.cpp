@@ -12,6 +12,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "game/character/foot_step.h"
+#include "game/character/health.h"
 #include "game/city/traffic_driver.h"
 #include "game/city/traffic_junction.h"
 #include "game/city/traffic_lights.h"
@@ -106,12 +107,16 @@ void AIVehicle::speed_step(float dt) {
   if (utils_) utils_->Velocidade = speed() * VeiculoUtilsCore::kMetresPerSecondToKmh;
 }
 
-bool AIVehicle::sensor_hits(const engine::Vec3& from, const engine::Vec3& direction) const {
+bool AIVehicle::sensor_hits(const engine::Vec3& from, const engine::Vec3& direction, bool angled) const {
   for (const engine::RaycastHit& hit :
        engine::Physics::raycast_all(from, direction, length, kSensorLayers, engine::QueryTriggers::Collide)) {
     engine::Object& o = hit.collider->object();
     if (&o == &object() || o.is_child_of(object())) continue;
-    if (hit.collider->is_trigger && !o.compare_tag(kRedLightTag)) continue;
+    const bool red_light = o.compare_tag(kRedLightTag);
+    if (hit.collider->is_trigger && !red_light) continue;
+    // The way runs on the road: a wall or a corner that an angled sensor sweeps over in a turn is beside the way,
+    // not on it, and a car that stood for it would stand for good (it only turns while it moves).
+    if (angled && !red_light && !hit.rigidbody && !o.root()->get<HealthCore>()) continue;
     engine::Object& other = hit.rigidbody ? hit.rigidbody->object() : o;
     if (goes_first(other)) continue;
     blocker_ = &other;
@@ -131,9 +136,9 @@ bool AIVehicle::sensors_blocked() const {
   if (!sensorStartPosition) return false;
   const engine::Vec3 from = sensorStartPosition->position();
   const engine::Vec3 forward = object().forward(), up = object().up(), right = object().right();
-  return sensor_hits(from, forward) || sensor_hits(from, engine::angle_axis(kSensorAngle, up) * forward) ||
-         sensor_hits(from, engine::angle_axis(-kSensorAngle, up) * forward) ||
-         sensor_hits(from + right * XRay, forward) || sensor_hits(from - right * XRay, forward);
+  return sensor_hits(from, forward, false) || sensor_hits(from, engine::angle_axis(kSensorAngle, up) * forward, true) ||
+         sensor_hits(from, engine::angle_axis(-kSensorAngle, up) * forward, true) ||
+         sensor_hits(from + right * XRay, forward, false) || sensor_hits(from - right * XRay, forward, false);
 }
 
 // A car bound into a crossing waits at its edge until the crossing lets it through, and lets go once past it.

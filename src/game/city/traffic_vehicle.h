@@ -87,7 +87,8 @@ class AIVehicle final : public engine::Component {
 
   void speed_step(float dt);
   bool sensors_blocked() const;
-  bool sensor_hits(const engine::Vec3& from, const engine::Vec3& direction) const;
+  /// An angled sensor (`angled`) passes over standing scenery: only what moves, the people and a red light stop it.
+  bool sensor_hits(const engine::Vec3& from, const engine::Vec3& direction, bool angled) const;
   bool junction_blocked();
   void turn_step(float dt);
   void spin_wheels(float dt);

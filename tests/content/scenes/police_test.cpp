@@ -6,11 +6,13 @@
 #include "content/scenes/city_plan.h"
 #include "content/scenes/scene_list.h"
 #include "engine/scene/object.h"
+#include "game/character/health.h"
 #include "game/city/garagem.h"
 #include "game/city/nav_car_ai_control.h"
 #include "game/city/policia.h"
 #include "game/city/vaga.h"
 #include "game/game_fixture.h"
+#include "game/shell/anuncios.h"
 
 using namespace engine;
 
@@ -55,12 +57,19 @@ INSTANTIATE_TEST_SUITE_P(Maps, PoliceInTown, ::testing::Values("Cidade", "Vila")
 class PoliceInCidade : public PoliceInTown {};
 
 TEST_P(PoliceInCidade, AWantedPlayerIsReachedByACarThroughTheStreets) {
-  // Only the unseen spot farthest from the player is left: the car has a long way through the town.
+  // Only the unseen spot farthest from the player, short of the far end of the town, is left: the car has a long way
+  // through the streets. No advertisement stops the game's clock on the way, and the officers on foot, who come at
+  // once, do not kill the player before the car is there.
+  if (game::AnunciosInitialize::instance) game::AnunciosInitialize::instance->Block = true;
+  if (auto* life = player_->get<game::HealthCore>()) life->health = 1e6f;
+  constexpr float kWithin = 260;
   Ref<Object> far;
-  for (auto& spot : garage_->vagas)
-    if (spot->get<game::Vaga>()->Invisivel &&
-        (!far || distance(spot->position(), player_->position()) > distance(far->position(), player_->position())))
+  for (auto& spot : garage_->vagas) {
+    const float d = distance(spot->position(), player_->position());
+    if (spot->get<game::Vaga>()->Invisivel && d < kWithin &&
+        (!far || d > distance(far->position(), player_->position())))
       far = spot;
+  }
   ASSERT_TRUE(far);
   garage_->vagas = {far};
   police_->TempoReduzirNivel = 600;

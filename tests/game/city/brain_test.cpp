@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/city/city_fixture.h"
+#include "game/city/iapolice.h"
 
 namespace {
 
@@ -108,6 +109,29 @@ TEST_F(CityTest, OfficerTakesThePlayerWhileWantedAndLetsGoAtZero) {
   frames(1);
   EXPECT_EQ(officer.Target(), nullptr);
   EXPECT_FALSE(player.LastShooter);
+}
+
+// The officer at the station stands and fires at a player in short range, and his shots land on the player's body.
+TEST_F(CityTest, StationOfficerStandingClosePutsShotsIntoThePlayer) {
+  auto build = std::make_unique<engine::BuildScope>();
+  engine::Object& player = engine::world().create("Jogador");
+  player.set_tag("Player");
+  player.set_position({0, 0, 5});
+  auto& body = player.add<engine::CapsuleCollider>();
+  body.center = {0, 0.9f, 0};
+  body.height = 1.8f;
+  body.radius = 0.35f;
+  auto& life = player.add<game::Health>();
+  life.health = 100;
+  life.PersonagemPrincipal = true;
+  engine::Object& officer = engine::world().create("IAPOLICE");
+  auto& guard = officer.add<game::IAPOLICE>();
+  guard.gameobject = &engine::world().create("Mira", &officer);
+  guard.pontodeReferencia = &engine::world().create("PontoMira");
+  build.reset();
+  frames(60);
+  EXPECT_LT(guard.pente, game::IAPOLICE::kMagazine);
+  EXPECT_LT(life.health, 100) << "aimed at the body, some of the shots hurt";
 }
 
 }  // namespace

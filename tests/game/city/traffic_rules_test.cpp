@@ -186,6 +186,22 @@ TEST_F(TrafficCarTest, ACarStopsForARedLightsVolumeButNotForOtherVolumes) {
   EXPECT_GT(car_->position().z + 2.2f, red.position().z - 6.0f) << "within its sensors' reach of it";
 }
 
+// A corner beside the way, which only an angled sensor reaches, does not hold the car; a car beside the way does.
+TEST_F(TrafficCarTest, ACornerBesideTheWayLetsTheCarPassAndACarThereDoesNot) {
+  Object& corner = world().create("Esquina");
+  corner.set_position({2.2f, 1, 12});
+  corner.add<BoxCollider>().size = {1, 2, 1};
+  seconds(8);
+  EXPECT_GT(car_->position().z, 16) << "it drove past the corner";
+  Object& parked = wall_at(car_->position().z + 12);
+  parked.set_position(parked.position() + Vec3(2.2f, 0, 0));
+  parked.get<BoxCollider>()->size = {1, 2, 1};
+  parked.add<Rigidbody>().is_kinematic = true;
+  seconds(8);
+  EXPECT_EQ(ai_->speed(), 0);
+  EXPECT_LT(car_->position().z, parked.position().z);
+}
+
 }  // namespace
 
 namespace {
