@@ -85,6 +85,9 @@ void build_edge(const MapPlan& plan, engine::Object& root);
 /// lights at the avenues' crossings, and the saved switch that turns it all off.
 void build_traffic(const MapPlan& plan, engine::Object& root);
 
+/// The kicker ramp of the parkour places, for what places one elsewhere.
+art::Model kicker_ramp();
+
 /// Adds a static box collider of `size` around the object's local `center`.
 void add_box_collider(engine::Object& object, const Vec3& size, const Vec3& center = Vec3(0));
 

@@ -645,6 +645,8 @@ void parked_vehicle(const MapPlan& plan, const Place& p, int index) {
 
 }  // namespace
 
+art::Model kicker_ramp() { return ramp_model(); }
+
 void prepare_places() { place_models(); }
 
 void build_places(const MapPlan& plan, engine::Object& root) {

@@ -14,6 +14,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input_module.h"
 #include "engine/navigation/navigation_module.h"
+#include "engine/net/net_module.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_module.h"
 #include "engine/render/camera.h"
@@ -24,6 +25,7 @@
 #include "engine/storage/storage_module.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_module.h"
+#include "engine/web/web_module.h"
 
 namespace engine {
 
@@ -95,12 +97,14 @@ bool Engine::start(const EngineConfig& config, std::string& error) {
 
   modules_.push_back(make_storage_module());
   modules_.push_back(make_input_module());
+  modules_.push_back(make_net_module());
   modules_.push_back(make_physics_module());
   modules_.push_back(make_navigation_module());
   modules_.push_back(make_animation_module());
   modules_.push_back(make_audio_module());
   modules_.push_back(make_render_module());
   modules_.push_back(make_ui_module());
+  modules_.push_back(make_web_module());
   for (auto& m : modules_) {
     std::string why;
     if (!m->start(config_, why)) {

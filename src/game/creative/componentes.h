@@ -1,0 +1,36 @@
+#pragma once
+// The inspector's physics buttons: fresh box or mesh colliders round the selection's drawn parts, and a body for
+// the selection.
+
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+class Renderer;
+}
+
+namespace game::creative {
+
+class Construir;
+
+/// Adds colliders or a rigidbody to the editor's selection.
+class Componentes final : public engine::Component {
+ public:
+  engine::Ref<Construir> construir;
+  engine::Ref<engine::Object> objetoselecionado;
+  std::vector<engine::Ref<engine::Renderer>> gameObjects;
+  std::vector<engine::Ref<engine::Rigidbody>> rb;  ///< The bodies added so far.
+
+  void BoxCollider();
+  void MeshCollider();
+  void Rigidbody();
+
+ private:
+  /// Takes the editor's selection and its drawn parts; false without a selection.
+  bool take_selection();
+};
+
+}  // namespace game::creative
