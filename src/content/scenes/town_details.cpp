@@ -142,7 +142,7 @@ void beach_things(const MapPlan& plan, engine::Object& root) {
         art::MeshBuilder b("guarda-sol");
         int cloth = b.material(art::materials::fabric()), paint = b.material(art::materials::paint());
         b.add(art::cylinder(0.04f, 2.3f, 8), art::place({0, 1.15f, 0}, {6, 0, 0}), hex(0xeeeeee), paint);
-        b.add(art::cone(1.3f, 0.05f, 0.5f, 12), art::place({0, 2.3f, 0.1f}, {6, 0, 0}), hex(colors::kSignRed), cloth);
+        b.add(art::cone(1.1f, 0.05f, 0.45f, 12), art::place({0, 2.3f, 0.1f}, {6, 0, 0}), hex(colors::kSignRed), cloth);
         b.add(art::box({0.8f, 0.02f, 1.7f}), art::place({0.9f, 0.01f, 0.2f}, {0, 20, 0}), hex(colors::kSignYellow),
               cloth);
         return b.build();
@@ -194,7 +194,7 @@ void staggered_pieces(const MapPlan& plan, engine::Object& root) {
   register_map_pieces();
   auto& pieces = engine::world().create("PecasDistantes", &root).add<game::Otimization>();
   pieces.leblon = kIsland;
-  pieces.LeblonPosition = {plan.half_size.x * 0.45f, 0, plan.sea_z - 420};
+  pieces.LeblonPosition = {plan.half_size.x * 0.45f, 0, plan.sea_z - 260};
   pieces.favela = kFarHill;
   pieces.favelaPosition = {0, 0, plan.half_size.y + 330};
   pieces.favelaRotation = engine::euler(0, 180, 0);

@@ -72,7 +72,6 @@ void FPSDisplay::on_destroy() {
   }
   if (cameraTarget) engine::RenderTexture::release_temporary(cameraTarget);
   cameraTarget = nullptr;
-  engine::keep_screen_awake(false);
 }
 
 void FPSDisplay::before_cull(engine::Camera& camera) {
