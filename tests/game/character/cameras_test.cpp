@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_settings.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/storage/settings.h"
@@ -346,7 +347,12 @@ TEST_F(CamerasTest, ViewDistanceScalesTheFarClip) {
   };
   EXPECT_FLOAT_EQ(far_clip(), 1500) << "no saved view distance is the full distance";
   settings().set_float("Far", 0.2f);
+  render_settings().fog = true;
+  render_settings().fog_start = 80;
+  render_settings().fog_end = 400;
   EXPECT_FLOAT_EQ(far_clip(), 300);
+  EXPECT_FLOAT_EQ(render_settings().fog_end, 300) << "the haze is whole at the far plane, where the view ends";
+  EXPECT_FLOAT_EQ(render_settings().fog_start, 60) << "and keeps its shape";
 }
 
 }  // namespace
