@@ -7,6 +7,9 @@
 
 #include "content/boot.h"
 #include "engine/app/engine.h"
+#include "engine/core/log.h"
+#include "engine/net/batch.h"
+#include "engine/net/net_module.h"
 
 namespace {
 
@@ -25,6 +28,38 @@ constexpr const char* kUsage =
 
 bool parse_size(const std::string& s, int& w, int& h) {
   return std::sscanf(s.c_str(), "%dx%d", &w, &h) == 2 && w >= 320 && h >= 240 && w <= 16384 && h <= 16384;
+}
+
+// The dedicated server. Its four words are the instance id, the port, the address that clients reach and the
+// master server; with fewer, it serves instance "5000" on port 5000 of this machine.
+int run_dedicated_server(const std::vector<std::string>& words, const content::Options& options,
+                         engine::EngineConfig config) {
+  const bool given = words.size() >= 4;
+  const std::string id = given ? words[0] : "5000";
+  const std::string port_text = given ? words[1] : "5000";
+  const std::string address = given ? words[2] : "127.0.0.1";
+  const std::string master = given ? words[3] : options.master_url;
+  const auto port = engine::net::parse_port(port_text);
+  if (!port) {
+    std::fprintf(stderr, "orla: the port must be a number from 1 to 65535, not \"%s\"\n", port_text.c_str());
+    return 2;
+  }
+  config.headless = true;
+  config.audio = false;
+  std::string error;
+  engine::Engine engine;
+  if (!content::boot(options, error) || !engine.start(config, error) ||
+      !engine::net::network().start_server(*port, false, error)) {
+    std::fprintf(stderr, "orla: %s\n", error.c_str());
+    return 1;
+  }
+  engine::log_info("Iniciando o servidor usando");
+  engine::log_info("IP: {}\nPORT: {}\nID: {}\nMasterServer: {}", address, *port, id, master);
+  engine::net::quit_on_stop_signals();
+  engine.run();
+  engine::log_info("Desligando server\nComunicando ao master server");
+  engine.shutdown();
+  return 0;
 }
 
 }  // namespace
@@ -72,11 +107,7 @@ int main(int argc, char** argv) {
       words.push_back(a);
     }
   }
-  if (batch) {
-    // The dedicated server arrives with online play.
-    std::fprintf(stderr, "orla: this build has no dedicated server yet\n");
-    return 2;
-  }
+  if (batch) return run_dedicated_server(words, options, config);
 
   std::string error;
   if (!content::boot(options, error)) {

@@ -17,6 +17,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/render_module.h"
+#include "engine/render/render_settings.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/templates.h"
 #include "engine/scene/world.h"
@@ -162,6 +163,16 @@ nlohmann::json people_state() {
   return out;
 }
 
+/// The drawing quality in force: what the graphics settings changed.
+nlohmann::json graphics_state() {
+  const engine::QualitySettings& q = engine::quality_settings();
+  return {{"quality", q.level()},
+          {"shadows", static_cast<int>(q.shadows)},
+          {"msaa", q.msaa},
+          {"anisotropic", static_cast<int>(q.anisotropic)},
+          {"render_scale", q.render_scale}};
+}
+
 }  // namespace
 
 std::vector<std::string> split_words(const std::string& line) {
@@ -250,6 +261,7 @@ nlohmann::json Driver::state() const {
   s["vehicle"] = vehicle_state();
   s["people"] = people_state();
   s["frame"] = engine::time().frame;
+  s["graphics"] = graphics_state();
   s["faults"] = engine::fault_count();
   s["objects"] = engine::world().object_count();
   return s;

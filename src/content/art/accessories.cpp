@@ -100,9 +100,9 @@ std::vector<AccessoryPiece> straw_hat(const HumanoidLook& look) {
   const float k = hair_room(look);
   const Color straw = hex(0xe2c27a), band = hex(0x2f4e7a);
   const Mat4 on_head = place({0, 1.67f, -0.006f}, {-6, 0, 0}, {0.96f * k, k, 1.06f * k});
-  // The crown rises from the brim and rounds over at the top.
-  std::vector<Vec2> hat{{0, 0.105f},       {0.08f, 0.108f},  {0.104f, 0.098f}, {0.114f, 0.03f},   {0.118f, 0.004f},
-                        {0.235f, -0.012f}, {0.25f, -0.022f}, {0.245f, -0.03f}, {0.118f, -0.012f}, {0.112f, -0.012f}};
+  // From the brim's underside out to its edge, back in over it, and up the crown to the top.
+  std::vector<Vec2> hat{{0.112f, -0.012f}, {0.118f, -0.012f}, {0.245f, -0.03f}, {0.25f, -0.022f}, {0.235f, -0.012f},
+                        {0.118f, 0.004f},  {0.114f, 0.03f},   {0.104f, 0.098f}, {0.08f, 0.108f},  {0, 0.105f}};
   p.add(lathe(hat, 22).smooth(50), on_head, straw, p.cloth());
   p.add(cylinder(0.1175f, 0.022f, 22), on_head * place({0, 0.006f, 0}), band, p.cloth());
   return {p.finish()};

@@ -74,8 +74,14 @@ Model toilet_booth() {
   b.add(box({w, h, 0.06f}), place({0, h / 2, d / 2}), blue, paint);
   for (float x : {-w / 2, w / 2}) b.add(box({0.06f, h, d}), place({x, h / 2, 0}), blue, paint);
   b.add(box({w + 0.1f, 0.12f, d + 0.1f}, 0.03f, 1), place({0, h + 0.06f, 0}), white, paint);
-  // The door stands open against the right wall, and a vent strip runs under the roof.
-  b.add(box({0.05f, 1.9f, 0.9f}), place({w / 2 + 0.05f, 1.0f, -d / 2 - 0.45f}, {0, -80, 0}), blue, paint);
+  // The door stands wide open from its hinge at the front of the right wall, a little past square, so that it
+  // closes off neither the way in nor the view in; a vent strip runs under the roof.
+  constexpr float kDoorWidth = 0.9f, kDoorOpenPast = 15;  // metres; degrees past square to the front
+  const float past = glm::radians(kDoorOpenPast);
+  const Vec3 hinge{w / 2 + 0.03f, 1.0f, -d / 2};
+  b.add(box({0.05f, 1.9f, kDoorWidth}),
+        place(hinge + Vec3(std::sin(past), 0, -std::cos(past)) * (kDoorWidth / 2), {0, -kDoorOpenPast, 0}), blue,
+        paint);
   b.add(box({w, 0.1f, 0.07f}), place({0, h - 0.15f, -d / 2}), white, paint);
   // The urinal on the back wall.
   b.add(box({0.4f, 0.55f, 0.3f}, 0.08f, 3), place({0, 0.75f, d / 2 - 0.2f}), white, paint);

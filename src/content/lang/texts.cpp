@@ -1,13 +1,10 @@
 #include "content/lang/texts.h"
 
-#include <span>
 #include <unordered_map>
 
 #include "game/shell/idioma_global.h"
 
 namespace content::lang {
-
-std::span<const Row> table();
 
 namespace {
 

@@ -6,6 +6,7 @@
 // translate(), and a text built while the game runs (a message, a price line) with tr().
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,8 @@ namespace content::lang {
 /// French, Arabic, Bengali, Russian.
 using Row = std::array<const char*, 9>;
 
+/// Every row of the table.
+std::span<const Row> table();
 /// The row whose Portuguese is this text, or none.
 const Row* find_row(std::string_view portuguese);
 /// The text in the current language; a text without a row comes back as it is.

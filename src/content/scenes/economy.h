@@ -42,3 +42,28 @@ inline constexpr int kPrecoBotas = 600;
 inline constexpr int kPrecoBigode = 150;
 
 }  // namespace content::economy
+
+namespace content::economy {
+
+/// A player vehicle's showroom price, by its template name. The first car and the first motorbike are given away
+/// for liking the game's page, so a new player never walks; the rest are goals from a few missions to many.
+struct VehiclePrice {
+  const char* name;
+  int price;  ///< Coins.
+  bool beta;  ///< Not for sale with coins: only an advertisement chooses it.
+};
+
+inline constexpr VehiclePrice kVehiclePrices[] = {
+    {"Mobilete", 0, false},        {"MotoTrilha", 1200, false},    {"MotoEsportiva", 6000, false},
+    {"Compacto", 0, false},        {"Sedan", 3500, false},         {"Esportivo", 12000, false},
+    {"Picape", 8000, false},       {"OnibusUrbano", 20000, false}, {"MicroOnibus", 14000, false},
+    {"CaminhaoBau", 16000, false}, {"CaminhaoTruck", 25000, true},
+};
+
+/// Coins for a paint job and for a headlight colour at the workshop.
+inline constexpr int kPaintPrice = 400;
+inline constexpr int kHeadlightPrice = 250;
+/// Coins for a new suspension setting.
+inline constexpr int kSuspensionPrice = 300;
+
+}  // namespace content::economy

@@ -1,5 +1,6 @@
 #include "content/scenes/intro_scene.h"
 
+#include "content/lang/texts.h"
 #include "content/scenes/seafront.h"
 #include "content/templates/input_handler.h"
 #include "engine/render/camera.h"
@@ -42,6 +43,7 @@ engine::Object& splash_canvas() {
   subtitle.add<ui::Rect>().set_anchor({0.5f, 0.44f}, {1400, 80});
   auto& s = subtitle.add<ui::Text>();
   s.text = "Uma cidade à beira-mar";
+  lang::translate(s);
   s.style.size = 46;
   s.color = Color::rgb(0xf4f1ea);
   s.shadow = true;

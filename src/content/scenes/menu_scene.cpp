@@ -8,9 +8,11 @@
 #include "content/screens/character_panel.h"
 #include "content/screens/controls_menu.h"
 #include "content/screens/controls_text.h"
+#include "content/screens/dev_overlays.h"
 #include "content/screens/kit.h"
 #include "content/screens/loading_screen.h"
 #include "content/screens/settings_menu.h"
+#include "content/screens/shop_texts.h"
 #include "content/templates/accessories.h"
 #include "content/templates/character.h"
 #include "content/templates/characters.h"
@@ -56,6 +58,7 @@ void camera() {
   c.far_clip = 600;
   cam.set_position({6, 1.9f, -20});
   cam.look_at({-14, 5.5f, 12});
+  screens::add_dev_overlays(c);
 }
 
 /// The balance, above the tabs.
@@ -79,6 +82,40 @@ void cash(Panel& column, game::NumeroEntrados& first_run) {
   first_run.ExibirDinheiro.push_back(&amount);
 }
 
+/// The showroom's four categories and the workshop. The showroom opens on the category written before it loads.
+void vehicle_shops(Panel& tab) {
+  namespace text = screens::shop_text;
+  tab.title(text::kVehicles);
+  auto& opener = tab.object().add<game::AbrirLoja>();
+  struct Category {
+    const char* label;
+    const char* key;
+    const char* icon;
+  };
+  Panel row = tab.row();
+  int n = 0;
+  for (const Category& c :
+       {Category{text::kCars, "Carro", "directions_car"}, Category{text::kBikes, "Moto", "two_wheeler"},
+        Category{text::kBuses, "Onibus", "directions_bus"}, Category{text::kTrucks, "Caminhoes", "local_shipping"}}) {
+    if (n++ == 2) row = tab.row();
+    row.button(
+        std::string(text::kShop) + ": " + c.label,
+        [ref = engine::Ref<game::AbrirLoja>(&opener), key = std::string(c.key)] {
+          if (!ref) return;
+          ref->Carro_Moto(key);
+          if (auto* loader = engine::world().find_first<game::Carregar>()) loader->Cena("Loja");
+        },
+        c.icon);
+  }
+  tab.gap(40);
+  tab.button(
+      text::kWorkshopTitle,
+      [] {
+        if (auto* loader = engine::world().find_first<game::Carregar>()) loader->Cena("Oficina");
+      },
+      "build", true);
+}
+
 /// The tab bar on the left and one panel per tab.
 void tabs(Kit& kit, game::Menu& menu, game::NumeroEntrados& first_run, game::IdiomaGlobal& languages,
           const Showcase& figures) {
@@ -86,7 +123,16 @@ void tabs(Kit& kit, game::Menu& menu, game::NumeroEntrados& first_run, game::Idi
   bar.BotaoAtivado = ui::Sprite::rounded();
   bar.BotaoDesativado = ui::Sprite::ring();
 
-  Panel column = kit.column({0.03f, 0.5f}, {360, 1000}, "Abas");
+  // Seven tabs and the balance fill the height, so the column packs its controls a little closer.
+  Panel column = kit.column({0.03f, 0.5f}, {384, 1070}, "Abas");
+  auto& packing = *column.object().get<ui::LayoutGroup>();
+  packing.spacing = screens::theme().spacing / 2;
+  packing.padding = {12, 12, 12, 12};
+  // A backdrop under the tabs, so that the outlined ones read over the busy promenade behind them.
+  ui::Image& backdrop = column.object().add<ui::Image>();
+  backdrop.set_rounded(screens::theme().panel_radius);
+  backdrop.color = screens::theme().panel;
+  backdrop.color.a = 0.6f;
   cash(column, first_run);
   auto add_tab = [&](const char* label, const char* icon, int index) -> ui::Button& {
     ui::Button& b = column.button(
@@ -96,11 +142,11 @@ void tabs(Kit& kit, game::Menu& menu, game::NumeroEntrados& first_run, game::Idi
   };
   add_tab("Jogar", "map", 0);
   add_tab("Personagem", "person", 1);
-  add_tab("Controles", "sports_esports", 2);
-  add_tab("Toque", "touch_app", 3);
-  add_tab("Gráficos", "tune", 4);
-  add_tab("Idioma", "translate", 5);
-  ui::Button& accessories_tab = add_tab("Acessórios", "checkroom", 6);
+  add_tab(screens::shop_text::kVehicles, "directions_car", 2);
+  add_tab("Controles", "sports_esports", 3);
+  add_tab("Toque", "touch_app", 4);
+  add_tab("Gráficos", "tune", 5);
+  add_tab("Idioma", "translate", 6);
 
   // Tab 0: the map picker.
   Panel play = kit.panel({0.97f, 0.5f}, {1080, 760}, "Mapas");
@@ -126,32 +172,42 @@ void tabs(Kit& kit, game::Menu& menu, game::NumeroEntrados& first_run, game::Idi
   menu.Selecionar = &go;
   menu.AbrirMapas();
 
-  // Tab 1: the controls of each device.
-  Panel controls = kit.panel({0.97f, 0.5f}, {1440, 860}, "Controles");
+  // Tab 3: the controls of each device.
+  Panel controls = kit.panel({0.97f, 0.5f}, {1400, 860}, "Controles");
   controls.title("Controles");
-  controls.text(screens::kControlsText, screens::theme().small_size, 14);
+  screens::fit_controls_text(controls.text(screens::kControlsText, screens::theme().small_size, 14));
   // Tab 1: the characters, shown in the showcase as they are browsed.
-  Panel people = kit.panel({0.97f, 0.5f}, {1080, 760}, "Personagens");
+  Panel people = kit.panel({0.97f, 0.5f}, {1080, 880}, "Personagens");
   screens::build_character_panel(people, &menu);
-  // Tab 3: the touch controls settings.
+  // Tab 4: the touch controls settings.
   Panel touch = kit.panel({0.97f, 0.5f}, {1080, 960}, "ControlesToque");
   screens::build_controls_menu(touch);
-  // Tab 4: graphics, camera and view distance; tab 5: the language.
-  Panel graphics = kit.panel({0.97f, 0.5f}, {1440, 1000}, "Graficos");
+  // Tab 2: the vehicle showroom by category, and the workshop.
+  Panel vehicles = kit.panel({0.97f, 0.5f}, {1080, 860}, "Veiculos");
+  vehicle_shops(vehicles);
+  // Tab 5: graphics, camera and view distance; tab 6: the language.
+  Panel graphics = kit.panel({0.97f, 0.5f}, {1400, 1000}, "Graficos");
   screens::build_graphics_settings(graphics, first_run);
   Panel language = kit.panel({0.97f, 0.5f}, {1080, 640}, "Idiomas");
   screens::build_language_settings(language, languages);
-  // Tab 6: the accessory shop, on the shown character; its back button returns to the characters.
-  Panel shop = kit.panel({0.97f, 0.5f}, {1080, 980}, "LojaAcessorios");
+  // Panel 7: the accessory shop, on the shown character, opened from the characters' panel (whose tab stays lit);
+  // its back button returns to the characters.
+  Panel shop = kit.panel({0.97f, 0.5f}, {1080, 900}, "LojaAcessorios");
   menu.lojaAcessorios = &screens::build_accessory_shop(shop, figures.accessories, figures.turntable,
                                                        [ref = engine::Ref<game::MenuBotoes>(&bar)] {
                                                          if (ref) ref->Selecionar(1);
                                                        });
-  accessories_tab.on_click.add([ref = menu.lojaAcessorios] {
-    if (ref) ref->SetupInicial();
-  });
-  bar.Paineis = {&play.object(),     &people.object(),   &controls.object(), &touch.object(),
-                 &graphics.object(), &language.object(), &shop.object()};
+  bar.Botoes.push_back(bar.Botoes[1]);
+  people.button(
+      "Acessórios",
+      [bar_ref = engine::Ref<game::MenuBotoes>(&bar), shop_ref = menu.lojaAcessorios] {
+        if (!bar_ref || !shop_ref) return;
+        bar_ref->Selecionar(7);
+        screens::open_accessory_shop(*shop_ref);
+      },
+      "checkroom");
+  bar.Paineis = {&play.object(),  &people.object(),   &vehicles.object(), &controls.object(),
+                 &touch.object(), &graphics.object(), &language.object(), &shop.object()};
 }
 
 /// Shown on the first run until dismissed.

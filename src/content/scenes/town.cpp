@@ -8,6 +8,7 @@
 #include "content/art/render_bridge.h"
 #include "content/scenes/block_detail.h"
 #include "content/scenes/seafront.h"
+#include "content/scenes/town_details.h"
 #include "content/scenes/town_missions.h"
 #include "content/scenes/town_parts.h"
 #include "content/scenes/town_people.h"
@@ -173,6 +174,10 @@ void build_town(engine::SceneBuild& build, std::shared_ptr<const MapPlan> plan) 
   });
   build.step(0.5f, in_root(town::build_traffic));
   build.step(1.5f, in_root(town::build_people));
+  build.step(0.2f, [plan, root] {
+    town::build_notices();
+    town::build_scenery_motion(*plan, **root);
+  });
 }
 
 void build_cidade(engine::SceneBuild& build) { build_town(build, std::make_shared<MapPlan>(cidade_plan())); }

@@ -11,6 +11,7 @@
 #include "content/art/render_bridge.h"
 #include "content/art/shape.h"
 #include "content/art/street_items.h"
+#include "content/lang/texts.h"
 #include "content/scenes/economy.h"
 #include "content/scenes/town_parts.h"
 #include "content/screens/kit.h"
@@ -257,7 +258,7 @@ void build_apartment(const MapPlan& plan, const Place& p, engine::Object& parent
 
   auto& apartment = root.add<game::ApartmentInfo>();
   apartment.ApartmentName = offer.name;
-  apartment.ApartmentDescription = offer.description;
+  apartment.ApartmentDescription = lang::tr(offer.description);
   apartment.ApartmentCost = offer.price;
   apartment.IniciaJaComprada = offer.owned_from_start;
   engine::Object& street_arrival = arrival(root, {0, 0, -kBlockDepth / 2 - kDoorStandOff}, 180);

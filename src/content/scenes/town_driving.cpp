@@ -1,6 +1,7 @@
 // What driving needs in a map beyond its streets: the pump panel, the spawner of the player's chosen vehicle and
 // the vehicles parked along the streets.
 
+#include "content/art/render_bridge.h"
 #include "content/scenes/town_parts.h"
 #include "content/screens/fuel_pump_panel.h"
 #include "content/templates/vehicles.h"
@@ -23,7 +24,8 @@ using templates::VehicleCategory;
 std::vector<game::InstanteCar::Veiculo> spawn_list(VehicleCategory category) {
   std::vector<game::InstanteCar::Veiculo> out;
   for (const templates::VehicleSpec& spec : templates::vehicle_specs())
-    if (spec.category == category) out.push_back({spec.name, nullptr, nullptr});
+    if (spec.category == category)
+      out.push_back({spec.name, art::shared_material(art::vehicle_model(spec.model, spec.variant).paint), nullptr});
   return out;
 }
 

@@ -96,8 +96,7 @@ void shop_sign(engine::Object& shop, float width, float height) {
   const auto& theme = screens::theme();
   engine::Object& board = ui::make_world_canvas("Placa", {width * 100, 90}, 0.01f);
   board.set_parent(&shop, false);
-  board.set_local_position({0, height, -4.3f});
-  board.set_local_euler({0, 180, 0});  // the canvas faces its -z; the street lies at the shop's -z
+  board.set_local_position({0, height, -4.3f});  // a canvas reads from its -z, and the street lies at the shop's -z
   ui::Image& back = ui::make_image(board, engine::Color::rgb(0x15181d), "Fundo");
   back.set_rounded(12);
   back.object().get<ui::Rect>()->stretch();
@@ -163,7 +162,9 @@ void usable_bed(engine::Object& parent, const Vec3& at, float yaw) {
   static const art::Model bed = art::bed();
   // No collider: the body that lies down stands inside the bed's outline as it starts.
   engine::Object& cama = art::spawn(bed, "Cama", &parent, art::place(at, {0, yaw, 0}));
-  engine::Object& sleep = volume(cama, "Dormir", {0.9f, 0, -0.2f}, {1.4f, 1.6f, 2.2f}, Tipo::CASA);
+  // Beside the bed, on the side one gets in, and no wider: a room's other spots stand close by, and a press meant
+  // for them must not lay the body down.
+  engine::Object& sleep = volume(cama, "Dormir", {0.75f, 0, -0.2f}, {0.9f, 1.6f, 2.2f}, Tipo::CASA);
   // The body lies with its head to the bed's +z: it faces the bed's -z as it lies down.
   sleep.add<game::SleepTrigger>().SleepPosition = &foot_target(cama, {0, 0, 0}, kBedBehindRoot, "SleepPosition");
 }

@@ -6,6 +6,7 @@
 
 #include "content/screens/kit.h"
 #include "engine/scene/object.h"
+#include "engine/ui/event_system.h"
 
 namespace content::screens {
 
@@ -87,11 +88,12 @@ size_t most_entries(const std::vector<Loja::PersonagemAcessorios>& lists) {
 void buy_panel(Panel& tab, Loja& shop) {
   Panel buy = tab.row();
   shop.PanelBuy = &buy.object();
+  // The buy button leads the row, straight under the accessories, where a pad's move down lands.
+  shop.BuyBtn = &share_row(buy.button(Loja::kComprar, shop, &Loja::BotaoAcao, "", true));
+  shop.AdsBtn = &share_row(buy.button(kTexts.advertisement, shop, &Loja::BotaoAnuncio, "smart_display")).object();
   shop.PrecoTxt = &share_row(buy.text(""));
   shop.PrecoTxt->style.alignment = ui::TextAnchor::MiddleCenter;
   shop.PrecoTxt->style.font = ui::FontStyle::Bold;
-  shop.BuyBtn = &share_row(buy.button(Loja::kComprar, shop, &Loja::BotaoAcao, "", true));
-  shop.AdsBtn = &share_row(buy.button(kTexts.advertisement, shop, &Loja::BotaoAnuncio, "smart_display")).object();
   buy.object().set_active(false);
 }
 
@@ -106,7 +108,12 @@ Loja& build_accessory_shop(Panel& tab, std::vector<Loja::PersonagemAcessorios> l
   shop.Personagens = std::move(lists);
 
   tab.title(kTexts.title);
-  shop.exibirDinheiro = &tab.text("");
+  // The balance, and beside it how to turn the model.
+  Panel money = tab.row(theme().body_size * 1.2f);
+  shop.exibirDinheiro = &share_row(money.text(""));
+  ui::Text& hint = share_row(money.text(kTexts.hint, theme().small_size));
+  hint.color = theme().text_dim;
+  hint.style.alignment = ui::TextAnchor::MiddleRight;
   slot_tabs(tab, shop);
   constexpr size_t kPerRow = 2;
   Panel row = tab.row();
@@ -114,6 +121,7 @@ Loja& build_accessory_shop(Panel& tab, std::vector<Loja::PersonagemAcessorios> l
     if (i > 0 && i % kPerRow == 0) row = tab.row();
     shop.BotoesAcessorios.push_back(entry_button(row, shop, static_cast<int>(i)));
   }
+
   buy_panel(tab, shop);
   Panel actions = tab.row();
   ui::Button& remove = share_row(actions.button(kTexts.remove, shop, &Loja::BotaoRemover, "close"));
@@ -129,8 +137,14 @@ Loja& build_accessory_shop(Panel& tab, std::vector<Loja::PersonagemAcessorios> l
       },
       "arrow_back");
   share_row(back);
-  tab.text(kTexts.hint, theme().small_size).color = theme().text_dim;
   return shop;
+}
+
+void open_accessory_shop(Loja& shop) {
+  shop.SetupInicial();
+  // A pad goes on from the first accessory of the open slot.
+  if (!shop.BotoesAcessorios.empty() && shop.BotoesAcessorios.front().botao)
+    ui::EventSystem::current().set_selected(&shop.BotoesAcessorios.front().botao->object());
 }
 
 }  // namespace content::screens

@@ -17,4 +17,7 @@ class Panel;
 game::LojaAcessorios& build_accessory_shop(Panel& tab, std::vector<game::LojaAcessorios::PersonagemAcessorios> lists,
                                            engine::Ref<engine::Object> turntable, std::function<void()> leave);
 
+/// Opens the shop on its first slot, as its menu tab does, with the selection on the first accessory.
+void open_accessory_shop(game::LojaAcessorios& shop);
+
 }  // namespace content::screens

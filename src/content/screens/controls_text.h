@@ -1,7 +1,16 @@
 #pragma once
 // The controls of each device, as the menu's controls tab and the pause panel list them.
 
+#include "engine/ui/text.h"
+
 namespace content::screens {
+
+/// Lets the controls list shrink to its box: some languages need more room than Portuguese.
+inline void fit_controls_text(engine::ui::Text& text) {
+  text.style.best_fit = true;
+  text.style.max_size = text.style.size;
+  text.style.min_size = text.style.size * 0.6f;
+}
 
 inline constexpr const char* kControlsText =
     "Teclado e mouse\n"

@@ -2,6 +2,7 @@
 
 #include "content/lang/texts.h"
 #include "content/screens/kit.h"
+#include "content/screens/notices.h"
 #include "game/shell/carregar.h"
 
 namespace content::screens {
@@ -27,6 +28,7 @@ void build_loading_screen() {
   spinner.color = theme().accent;
   spinner.object().get<ui::Rect>()->set_anchor({0.92f, 0.08f}, {100, 100});
   loader.BoladeCarregamento = &spinner.object();
+  add_loading_tips(panel);
   panel.set_active(false);
 }
 

@@ -19,7 +19,7 @@ game::PauseMenu& build_pause_panel() {
   auto& menu = engine::world().create("Pausa").add<game::PauseMenu>();
   Kit kit("PausaUI", 40);
   Panel d = kit.dialog("Pausa", kPanelSize);
-  d.text(kControlsText, theme().small_size, kControlsLines);
+  fit_controls_text(d.text(kControlsText, theme().small_size, kControlsLines));
   Panel buttons = d.row();
   ui::Button& resume = buttons.button("Continuar", menu, &game::PauseMenu::Close, "play_arrow", true);
   buttons.button("Menu principal", menu, &game::PauseMenu::VoltarMenu, "home");

@@ -1,6 +1,7 @@
 #include "content/templates/accessories.h"
 
 #include "content/art/render_bridge.h"
+#include "content/lang/texts.h"
 #include "content/scenes/economy.h"
 #include "engine/scene/object.h"
 #include "game/character/load_acessorios.h"
@@ -16,87 +17,20 @@ namespace economy = content::economy;
 }  // namespace
 
 const std::vector<AccessoryEntry>& accessory_catalogue() {
-  // Names in Portuguese, English, Chinese, Hindi, Spanish, French, Arabic, Bengali and Russian.
+  // The names' nine languages are in the text table.
   static const std::vector<AccessoryEntry> catalogue{
-      {0,
-       0,
-       Kind::cap,
-       {"Boné", "Cap", "棒球帽", "टोपी", "Gorra", "Casquette", "قبعة", "টুপি", "Кепка"},
-       Via::DinheiroJogo,
-       economy::kPrecoBone},
-      {0,
-       1,
-       Kind::straw_hat,
-       {"Chapéu de palha", "Straw hat", "草帽", "भूसे की टोपी", "Sombrero de paja", "Chapeau de paille", "قبعة من القش",
-        "খড়ের টুপি", "Соломенная шляпа"},
-       Via::Anuncio,
-       economy::kPrecoChapeuDePalha},
-      {1,
-       0,
-       Kind::sunglasses,
-       {"Óculos escuros", "Sunglasses", "墨镜", "धूप का चश्मा", "Gafas de sol", "Lunettes de soleil", "نظارة شمسية",
-        "রোদচশমা", "Солнцезащитные очки"},
-       Via::DinheiroJogo,
-       economy::kPrecoOculosEscuros},
-      {1,
-       1,
-       Kind::round_glasses,
-       {"Óculos redondos", "Round glasses", "圆框眼镜", "गोल चश्मा", "Gafas redondas", "Lunettes rondes",
-        "نظارة مستديرة", "গোল চশমা", "Круглые очки"},
-       Via::Livre,
-       0},
-      {2,
-       0,
-       Kind::watch,
-       {"Relógio", "Watch", "手表", "घड़ी", "Reloj", "Montre", "ساعة يد", "ঘড়ি", "Часы"},
-       Via::DinheiroJogo,
-       economy::kPrecoRelogio},
-      {2,
-       1,
-       Kind::wristbands,
-       {"Munhequeiras", "Wristbands", "护腕", "कलाई पट्टी", "Muñequeras", "Poignets éponge", "أساور رياضية",
-        "কব্জি বন্ধনী", "Напульсники"},
-       Via::Anuncio,
-       economy::kPrecoMunhequeiras},
-      {3,
-       0,
-       Kind::bead_necklace,
-       {"Colar de contas", "Bead necklace", "串珠项链", "मनकों का हार", "Collar de cuentas", "Collier de perles",
-        "قلادة خرز", "পুঁতির মালা", "Бусы"},
-       Via::Livre,
-       0},
-      {3,
-       1,
-       Kind::backpack,
-       {"Mochila", "Backpack", "背包", "बस्ता", "Mochila", "Sac à dos", "حقيبة ظهر", "ব্যাকপ্যাক", "Рюкзак"},
-       Via::DinheiroJogo,
-       economy::kPrecoMochila},
-      {4,
-       0,
-       Kind::sneakers,
-       {"Tênis neon", "Neon sneakers", "荧光运动鞋", "नियॉन जूते", "Zapatillas neón", "Baskets fluo", "حذاء رياضي نيون",
-        "নিয়ন স্নিকার", "Неоновые кроссовки"},
-       Via::DinheiroJogo,
-       economy::kPrecoTenis},
-      {4,
-       1,
-       Kind::boots,
-       {"Botas de couro", "Leather boots", "皮靴", "चमड़े के जूते", "Botas de cuero", "Bottes en cuir", "حذاء جلدي طويل",
-        "চামড়ার বুট", "Кожаные ботинки"},
-       Via::Anuncio,
-       economy::kPrecoBotas},
-      {5,
-       0,
-       Kind::moustache,
-       {"Bigode", "Moustache", "小胡子", "मूँछ", "Bigote", "Moustache", "شارب", "গোঁফ", "Усы"},
-       Via::DinheiroJogo,
-       economy::kPrecoBigode},
-      {5,
-       1,
-       Kind::lollipop,
-       {"Pirulito", "Lollipop", "棒棒糖", "लॉलीपॉप", "Piruleta", "Sucette", "مصاصة", "ললিপপ", "Леденец"},
-       Via::Livre,
-       0},
+      {0, 0, Kind::cap, "Boné", Via::DinheiroJogo, economy::kPrecoBone},
+      {0, 1, Kind::straw_hat, "Chapéu de palha", Via::Anuncio, economy::kPrecoChapeuDePalha},
+      {1, 0, Kind::sunglasses, "Óculos escuros", Via::DinheiroJogo, economy::kPrecoOculosEscuros},
+      {1, 1, Kind::round_glasses, "Óculos redondos", Via::Livre, 0},
+      {2, 0, Kind::watch, "Relógio", Via::DinheiroJogo, economy::kPrecoRelogio},
+      {2, 1, Kind::wristbands, "Munhequeiras", Via::Anuncio, economy::kPrecoMunhequeiras},
+      {3, 0, Kind::bead_necklace, "Colar de contas", Via::Livre, 0},
+      {3, 1, Kind::backpack, "Mochila", Via::DinheiroJogo, economy::kPrecoMochila},
+      {4, 0, Kind::sneakers, "Tênis neon", Via::DinheiroJogo, economy::kPrecoTenis},
+      {4, 1, Kind::boots, "Botas de couro", Via::Anuncio, economy::kPrecoBotas},
+      {5, 0, Kind::moustache, "Bigode", Via::DinheiroJogo, economy::kPrecoBigode},
+      {5, 1, Kind::lollipop, "Pirulito", Via::Livre, 0},
   };
   return catalogue;
 }
@@ -108,7 +42,7 @@ std::vector<AccessoryPieces> add_accessories(engine::Object& root, const art::Hu
     std::vector<art::AccessoryPiece> made = art::accessory(entry.kind, look);
     for (size_t i = 0; i < made.size() && i < 2; ++i) {
       engine::Object* bone = root.find(made[i].bone);
-      engine::Object& piece = art::spawn(made[i].model, entry.names[0], bone ? bone : &root);
+      engine::Object& piece = art::spawn(made[i].model, entry.name, bone ? bone : &root);
       piece.set_active(false);
       (i == 0 ? pieces.first : pieces.second) = &piece;
     }
@@ -123,7 +57,10 @@ game::LojaAcessorios::PersonagemAcessorios shop_entries(const std::string& chara
   lists.NomePersonagem = character;
   for (const AccessoryPieces& p : pieces) {
     game::LojaAcessorios::Acessorio a;
-    a.NomeParaExibirTraducoes.assign(p.entry->names.begin(), p.entry->names.end());
+    if (const lang::Row* row = lang::find_row(p.entry->name))
+      a.NomeParaExibirTraducoes.assign(row->begin(), row->end());
+    else
+      a.NomeParaExibirTraducoes = {p.entry->name};
     a.id = p.entry->id;
     a.MostrarAcessorio = p.first;
     a.MostrarAcessorio2 = p.second;

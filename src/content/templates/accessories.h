@@ -2,7 +2,6 @@
 // The accessory catalogue of the playable characters, and the pieces of each accessory on a character's bones: the
 // menu's showcase figures and the in-game characters carry the same pieces, hidden until worn.
 
-#include <array>
 #include <vector>
 
 #include "content/art/accessories.h"
@@ -16,14 +15,12 @@ class Object;
 
 namespace content::templates {
 
-inline constexpr int kLanguageCount = 9;
-
 /// One accessory of the catalogue; every playable character can wear each of them.
 struct AccessoryEntry {
   int slot;  ///< The body slot, in the order of the shop's tabs.
   int id;    ///< Unique within the slot, 0 .. 63: it is what the character's file records.
   art::AccessoryKind kind;
-  std::array<const char*, kLanguageCount> names;  ///< In the settings' language order.
+  const char* name;  ///< In Portuguese; the text table holds it in every language.
   game::LojaAcessorios::FormasLiberar via;
   int price;  ///< Money units.
 };

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -13,6 +14,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input_module.h"
 #include "engine/navigation/navigation_module.h"
+#include "engine/net/net_module.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_module.h"
 #include "engine/render/camera.h"
@@ -95,6 +97,7 @@ bool Engine::start(const EngineConfig& config, std::string& error) {
 
   modules_.push_back(make_storage_module());
   modules_.push_back(make_input_module());
+  modules_.push_back(make_net_module());
   modules_.push_back(make_physics_module());
   modules_.push_back(make_navigation_module());
   modules_.push_back(make_animation_module());
@@ -129,6 +132,7 @@ bool Engine::start(const EngineConfig& config, std::string& error) {
 
 void Engine::shutdown() {
   if (!started_ && !window_) return;
+  scenes().abandon_loads();  // a load still building would otherwise finish in the next run
   world().clear();
   scheduler().clear();
   for (auto it = modules_.rbegin(); it != modules_.rend(); ++it) (*it)->shutdown();
@@ -209,8 +213,14 @@ void Engine::quit() { display().quit_requested = true; }
 int Engine::run() {
   using Clock = std::chrono::steady_clock;
   auto next = Clock::now();
+  auto last = next;
   while (!display().quit_requested) {
     float dt = 1.0f / static_cast<float>(std::max(1, time().target_frame_rate));
+    // A frame that took longer than the target (a high target on a slow machine) advances by the time it took, up
+    // to a tenth of a second, so that the game does not fall into slow motion.
+    auto start = Clock::now();
+    dt = std::clamp(std::chrono::duration<float>(start - last).count(), dt, 0.1f);
+    last = start;
     step(dt);
     next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(dt));
     auto now = Clock::now();

@@ -26,6 +26,14 @@ void set_resolution(int width, int height, bool fullscreen) {
   if (!fullscreen) SDL_SetWindowSize(window, width, height);
 }
 
+void keep_screen_awake(bool on) {
+  if (!display().has_window) return;
+  if (on)
+    SDL_DisableScreenSaver();
+  else
+    SDL_EnableScreenSaver();
+}
+
 void quit_application() { display().quit_requested = true; }
 
 }  // namespace engine

@@ -12,6 +12,9 @@ bool open_url(const std::string& url);
 /// The window's size and mode; ignored without a window.
 void set_resolution(int width, int height, bool fullscreen);
 
+/// Keeps the screen from dimming or locking while the game runs; ignored without a window.
+void keep_screen_awake(bool on);
+
 /// Asks the loop to end after this frame.
 void quit_application();
 

@@ -131,7 +131,8 @@ InputResult ReliableChannel::input(std::span<const uint8_t> datagram) {
       acked = true;
     } else if (h.cmd == kCmdPush) {
       if (diff(h.sn, rcv_nxt_ + cfg_.receive_window) < 0) {
-        pending_acks_.emplace_back(h.sn, h.ts);
+        // Acks wait for the next flush; past a bound a peer's burst costs no more memory (it resends unacked ones).
+        if (pending_acks_.size() < 4u * cfg_.receive_window) pending_acks_.emplace_back(h.sn, h.ts);
         if (diff(h.sn, rcv_nxt_) >= 0) accept_push(Segment{h, {payload.begin(), payload.end()}});
       }
     } else if (h.cmd == kCmdWindowAsk) {

@@ -67,6 +67,13 @@ std::vector<uint8_t> conv_packet(Packet kind, uint32_t conv) {
   return w.bytes();
 }
 
+bool fits(const Connection& c, std::span<const uint8_t> message) {
+  if (message.size() <= c.max_message_size()) return true;
+  log_error("A message of {} bytes is larger than a connection carries ({} bytes); it is not sent", message.size(),
+            c.max_message_size());
+  return false;
+}
+
 bool read_conv(std::span<const uint8_t> datagram, uint32_t& conv) {
   ByteReader r(datagram.subspan(1));
   return r.u32(conv) && r.remaining() == 0;
@@ -266,7 +273,7 @@ void TransportServer::answer_connect(const Address& from, std::span<const uint8_
 
 void TransportServer::send(uint32_t connection, std::span<const uint8_t> message) {
   auto it = connections_.find(connection);
-  if (it == connections_.end()) return;
+  if (it == connections_.end() || !fits(*it->second, message)) return;
   if (!it->second->send(message)) pending_drops_.emplace_back(connection, DropReason::Backlog);
 }
 
@@ -391,7 +398,7 @@ void TransportClient::handle(std::span<const uint8_t> datagram, uint32_t now, co
 }
 
 bool TransportClient::send(std::span<const uint8_t> message) {
-  if (state_ != State::Connected) return false;
+  if (state_ != State::Connected || !fits(*connection_, message)) return false;
   if (connection_->send(message)) return true;
   // The server has stopped taking our messages; the link ends at the next poll.
   backlogged_ = true;

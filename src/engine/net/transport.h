@@ -53,6 +53,8 @@ class Connection {
   std::optional<DropReason> receive(std::span<const uint8_t> datagram, uint32_t now);
   /// Queues a message; false (and the connection should end) when the peer has stopped taking them.
   bool send(std::span<const uint8_t> message);
+  /// Largest message that one send carries.
+  size_t max_message_size() const { return channel_.max_message_size(); }
   bool next_message(std::vector<uint8_t>& out) { return channel_.receive(out); }
   /// Resends, keeps alive and checks for time-out; a reason when the connection must end.
   std::optional<DropReason> tick(uint32_t now);
@@ -99,6 +101,7 @@ class TransportServer {
 
   void poll(uint32_t now, const TransportEvents& events);
   /// Queues a message for one connection; a connection whose peer stopped reading is dropped at the next poll.
+  /// A message larger than a connection carries is refused with an error and harms no connection.
   void send(uint32_t connection, std::span<const uint8_t> message);
   void flush();
   /// Ends one connection, telling the peer.
@@ -135,6 +138,7 @@ class TransportClient {
   bool connect(const std::string& host, uint16_t port, uint32_t now, std::string& error);
   void close();
   void poll(uint32_t now, const TransportEvents& events);
+  /// False when not connected, when the message is too large (logged), or when the server stopped reading.
   bool send(std::span<const uint8_t> message);
   void flush();
   State state() const { return state_; }

@@ -16,6 +16,7 @@
 #include "engine/render/frustum.h"
 #include "engine/render/gpu_state.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/world.h"
@@ -41,6 +42,8 @@ class RenderModule final : public Module {
 
   bool start(const EngineConfig&, std::string& error) override {
     g_module = this;
+    // A started engine draws at the default quality until the game applies its saved settings.
+    quality_settings() = QualitySettings();
     if (!display().has_gl) return true;
     if (!frame_.start(error)) return false;
     gpu::set_alive(true);

@@ -148,6 +148,12 @@ void SceneManager::finish(SceneLoad& load) {
   scene_loaded(scene, load.mode_);
 }
 
+void SceneManager::abandon_loads() {
+  sync_.clear();
+  async_.clear();
+  unload_requests_.clear();
+}
+
 void SceneManager::update(float budget_seconds) {
   for (auto& name : std::exchange(unload_requests_, {}))
     if (Scene* s = find_loaded(name)) unload_now(*s);

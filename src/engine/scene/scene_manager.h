@@ -100,6 +100,9 @@ class SceneManager {
   Event<Scene&, LoadMode> scene_loaded;
   Event<Scene&> scene_unloaded;
 
+  /// Drops every load and unload still waiting (the engine is shutting down).
+  void abandon_loads();
+
   /// Called by the engine loop once a frame, after destruction.
   void update(float budget_seconds = 0.008f);
 

@@ -13,6 +13,7 @@ struct Pending {
   std::string text;
   float size;
   Color color;
+  bool stale = false;  ///< Asked for in a frame that ended without drawing.
 };
 std::vector<Pending>& pending() {
   static std::vector<Pending> p;
@@ -39,6 +40,12 @@ void build_debug_labels(MeshBuilder& mesh) {
 }
 
 void clear_debug_labels() { pending().clear(); }
+
+void end_debug_label_frame(bool drawn) {
+  if (drawn) return clear_debug_labels();
+  std::erase_if(pending(), [](const Pending& p) { return p.stale; });
+  for (Pending& p : pending()) p.stale = true;
+}
 size_t debug_label_count() { return pending().size(); }
 
 }  // namespace engine::ui

@@ -53,16 +53,21 @@ class UiModule final : public Module {
     if (!renderer_) return;
     ui::MeshBuilder overlay;
     ui::build_debug_labels(overlay);
+    labels_drawn_ = true;
     renderer_->draw(ui::LayoutPass::frames(), overlay, screen_size());
     g_stats.canvases = static_cast<int>(ui::LayoutPass::frames().size());
     g_stats.draw_calls = renderer_->stats().draw_calls;
     g_stats.triangles = renderer_->stats().triangles;
   }
 
-  void end_frame() override { ui::clear_debug_labels(); }
+  void end_frame() override {
+    ui::end_debug_label_frame(labels_drawn_);
+    labels_drawn_ = false;
+  }
 
  private:
   std::unique_ptr<ui::UiRenderer> renderer_;
+  bool labels_drawn_ = false;
 };
 }  // namespace
 

@@ -13,8 +13,8 @@
 namespace game {
 
 const std::array<const char*, 2 * kSlotsAcessorios> kMembrosAcessorios{"Cabeca",   "Rosto",   "Bracos",   "Peito",
-                                                                 "Pes",      "Boca",    "CabecaOn", "RostoOn",
-                                                                 "BracosOn", "PeitoOn", "PesOn",    "BocaOn"};
+                                                                       "Pes",      "Boca",    "CabecaOn", "RostoOn",
+                                                                       "BracosOn", "PeitoOn", "PesOn",    "BocaOn"};
 
 bool DataBaseAcessorios::owns(int slot, int id) const {
   return slot >= 0 && slot < kSlotsAcessorios && id >= 0 && id < kMaxAcessorios && owned[slot][id];

@@ -10,8 +10,13 @@ namespace game {
 void MoneyPickupCore::on_start() { MoneyAmount = engine::random().range(kLeastAmount, kMostAmount + 1); }
 
 void MoneyPickupCore::on_trigger_enter(engine::Collider& other) {
+  if (taken_) return;
+  taken_ = true;
   HubCore* h = hub();
-  if (h && h->player && &other.object() == h->player.get()) h->AddMoney(MoneyAmount);
+  // The player's hit boxes and limbs are the player too.
+  const engine::Object* toucher = &other.object();
+  while (toucher && (!h || toucher != h->player.get())) toucher = toucher->parent();
+  if (toucher) h->AddMoney(MoneyAmount);
   engine::Object* cash = object().parent();
   take_away(cash ? *cash : object());
 }

@@ -23,6 +23,9 @@ class MoneyPickupCore : public engine::Component {
   virtual HubCore* hub() const = 0;
   /// Removes the cash, the parent of this trigger.
   virtual void take_away(engine::Object& cash) = 0;
+
+ private:
+  bool taken_ = false;  ///< Set at the first touch: a body with two colliders touches twice in one step.
 };
 
 /// A note of cash in a single-player map.

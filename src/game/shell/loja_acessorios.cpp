@@ -7,6 +7,7 @@
 #include "engine/storage/settings.h"
 #include "engine/ui/event_system.h"
 #include "game/shell/anuncios.h"
+#include "game/shell/idioma_global.h"
 #include "game/shell/saved_keys.h"
 
 namespace game {
@@ -45,13 +46,13 @@ const std::vector<LojaAcessorios::Acessorio>& LojaAcessorios::PersonagemAcessori
 
 engine::Ref<engine::ui::Button>& LojaAcessorios::tab_button(int slot) {
   std::array<engine::Ref<engine::ui::Button>*, kSlotsAcessorios> tabs{&CabecaBtn, &RostoBtn, &BracosBtn,
-                                                                &PeitoBtn,  &PesBtn,   &BocaBtn};
+                                                                      &PeitoBtn,  &PesBtn,   &BocaBtn};
   return *tabs[slot];
 }
 
 const engine::ui::Sprite& LojaAcessorios::default_icon(int slot) const {
-  std::array<const engine::ui::Sprite*, kSlotsAcessorios> icons{&IconePadraoCabeca, &IconePadraoRosto, &IconePadraoBracos,
-                                                          &IconePadraoPeito,  &IconePadraoPes,   &IconePadraoBoca};
+  std::array<const engine::ui::Sprite*, kSlotsAcessorios> icons{
+      &IconePadraoCabeca, &IconePadraoRosto, &IconePadraoBracos, &IconePadraoPeito, &IconePadraoPes, &IconePadraoBoca};
   return *icons[slot];
 }
 
@@ -112,7 +113,7 @@ void LojaAcessorios::SelecionarTipo(int id) {
   tempTipo = id;
   for (int s = 0; s < kSlotsAcessorios; ++s)
     if (tab_button(s)) tab_button(s)->interactable = s != id;
-  idiomaAtual = engine::settings().get_int(keys::kIdiomaAtual, 0);
+  idiomaAtual = static_cast<int>(IdiomaGlobal::IdiomaAtual);
   if (PersonagemSele) {
     const auto& list = PersonagemSele->slot(id);
     for (size_t i = 0; i < list.size() && i < BotoesAcessorios.size(); ++i) {

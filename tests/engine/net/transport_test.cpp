@@ -138,6 +138,14 @@ TEST_F(TransportTest, ClientsConnectAndExchangeMessagesInOrderBothWays) {
     ASSERT_EQ(b.received[i], bytes_of("to b " + std::to_string(i)));
   }
   EXPECT_TRUE(a.received.empty()) << "a message for one connection reaches no other";
+
+  // A message too large to carry is refused where it is sent, and costs neither link.
+  const std::vector<uint8_t> huge(1 << 20);
+  EXPECT_FALSE(a.transport.send(huge));
+  server().send(connected[1], huge);
+  pump_for(50);
+  EXPECT_TRUE(dropped.empty());
+  EXPECT_EQ(a.transport.state(), TransportClient::State::Connected);
 }
 
 TEST_F(TransportTest, AFramesMessagesLeaveInAFewDatagrams) {

@@ -89,6 +89,27 @@ TEST_F(UiTest, LongTextWrapsInsideItsBoxAndBestFitShrinksItToFit) {
   for (const auto& line : t.layout().lines) EXPECT_LE(line.width, 300.5f);
 }
 
+TEST_F(UiTest, ALeftAlignedArabicLineStartsAtTheRightAndALatinOneAtTheLeft) {
+  Object& o = element("label", root(), {0, 0, 600, 100});
+  auto& t = o.add<ui::Text>();
+  t.style.size = 30;
+  t.style.alignment = ui::TextAnchor::MiddleLeft;
+  t.text = "\xd8\xa7\xd9\x84\xd9\x84\xd8\xba\xd8\xa9";  // اللغة
+  frames();
+  ASSERT_EQ(t.layout().lines.size(), 1u);
+  const auto& arabic = t.layout().lines[0];
+  EXPECT_TRUE(arabic.rtl);
+  EXPECT_NEAR(arabic.x + arabic.width, 600, 0.5f);
+  t.text = "Idioma";
+  frames();
+  EXPECT_NEAR(t.layout().lines[0].x, 0, 0.5f);
+  t.style.alignment = ui::TextAnchor::MiddleCenter;
+  t.text = "\xd8\xa7\xd9\x84\xd9\x84\xd8\xba\xd8\xa9";
+  frames();
+  const auto& centred = t.layout().lines[0];
+  EXPECT_NEAR(centred.x + centred.width / 2, 300, 0.5f) << "a centred line stays centred";
+}
+
 TEST_F(UiTest, ChineseWrapsBetweenCharactersWithoutSpaces) {
   Object& o = element("label", root(), {0, 0, 100, 400});
   auto& t = o.add<ui::Text>();

@@ -148,13 +148,13 @@ TEST_F(Street, CashPaysThePlayerOnceAndAnythingElseCarriesItOffUnpaid) {
     sphere.radius = 0.6f;
     return trigger.add<game::Action_MoneyPickup>();
   };
+  const int before = core_.hub->Dinheiro;
   cash_at(player_->position() + Vec3(0, 0.5f, 0));
   frames(3);
-  int amount = core_.hub->Dinheiro;
-  EXPECT_GE(amount, 15);
-  EXPECT_LE(amount, 199);
-  EXPECT_EQ(core_.hub->Dinheiro, amount);
-  EXPECT_EQ(settings().get_int(game::keys::kDinheiroCash, 0), amount);
+  int amount = core_.hub->Dinheiro - before;
+  EXPECT_GE(amount, 15) << "balance before " << before;
+  EXPECT_LE(amount, 199) << "balance before " << before;
+  EXPECT_EQ(settings().get_int(game::keys::kDinheiroCash, 0), before + amount);
   EXPECT_EQ(world().find("Notas"), nullptr) << "taken";
 
   Object* crate = nullptr;
@@ -168,7 +168,7 @@ TEST_F(Street, CashPaysThePlayerOnceAndAnythingElseCarriesItOffUnpaid) {
   cash_at({20, 0.3f, 0});
   seconds(1.5f);
   EXPECT_EQ(world().find("Notas"), nullptr) << "a falling crate carries the cash off";
-  EXPECT_EQ(core_.hub->Dinheiro, amount) << "and nobody is paid";
+  EXPECT_EQ(core_.hub->Dinheiro, before + amount) << "and nobody is paid";
 }
 
 TEST_F(Street, FeetRaiseDustAsTheBodyWalks) {
@@ -255,7 +255,7 @@ TEST_F(Street, ABenchSeatsThePlayerKeepsThePromptAndOnePressGetsThemUp) {
   EXPECT_TRUE(seat->canSit);
 }
 
-TEST_F(Street, TheRoomsBedLaysThePlayerOnItsMattressAndAPressGetsThemUp) {
+TEST_F(Street, TheRoomsBedLaysThePlayerOnItsMattressAPressGetsThemUpAndTheTelevisionIsSwitchedApart) {
   content::MapPlan plan;
   content::Place room{content::PlaceKind::Room, {0, 0, 6}, 180, ""};
   Object* parent = nullptr;
@@ -285,6 +285,20 @@ TEST_F(Street, TheRoomsBedLaysThePlayerOnItsMattressAndAPressGetsThemUp) {
   interact();
   seconds(2.5f);
   EXPECT_FALSE(controller_->Sleeping);
+
+  // Across the room, at the edge of where a press reaches the television, toward the bed: the press is the
+  // television's alone.
+  auto* tv = parent->get_in_children<game::TVTrigger>();
+  ASSERT_NE(tv, nullptr);
+  Object& reach = tv->object();
+  float depth = reach.get<BoxCollider>()->size.z;
+  player_->set_position(reach.position() - reach.forward() * (depth / 2 + 0.25f) + Vec3(0, 0.1f, 0));
+  seconds(1);
+  interact();
+  seconds(2);
+  EXPECT_TRUE(tv->TV->TV_On);
+  EXPECT_FALSE(controller_->Sleeping) << "the bed's volume reaches as far as the television's";
+  EXPECT_TRUE(bed->canSit);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/character/load_acessorios.h"
 #include "game/game_fixture.h"
 #include "game/shell/anuncios.h"
+#include "game/shell/idioma_global.h"
 
 using namespace engine;
 using game::LojaAcessorios;
@@ -144,10 +145,11 @@ TEST_F(LojaAcessoriosTest, AWatchedAdvertisementLeavesTheHatOwnedAndWorn) {
 }
 
 TEST_F(LojaAcessoriosTest, TabsShowOnlyForFilledSlotsAndNamesFollowTheLanguage) {
-  settings().set_int("IdiomaAtual", 1);
   LojaAcessorios& shop = make_shop(false);
   shop.SelecionarPersonagem(0);
+  game::IdiomaGlobal::IdiomaAtual = game::Idiomas::Ingles;
   shop.SetupInicial();
+  game::IdiomaGlobal::IdiomaAtual = game::Idiomas::Portugues;
   EXPECT_TRUE(shop.CabecaBtn->object().active_self());
   EXPECT_FALSE(shop.RostoBtn->object().active_self());
   EXPECT_FALSE(shop.CabecaBtn->interactable) << "the open tab";
