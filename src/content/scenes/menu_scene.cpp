@@ -170,6 +170,13 @@ void tabs(Kit& kit, game::Menu& menu, game::NumeroEntrados& first_run, game::Idi
   play.gap(40);
   ui::Button& go = play.button("Começar", menu, &game::Menu::AbrirMapa, "play_arrow", true);
   menu.Selecionar = &go;
+  // Under the maps of the game, the way to the player's own.
+  play.button(
+      "Modo criativo",
+      [] {
+        if (auto* loader = engine::world().find_first<game::Carregar>()) loader->Cena("Mapas");
+      },
+      "construction");
   menu.AbrirMapas();
 
   // Tab 3: the controls of each device.
@@ -225,17 +232,6 @@ void tutorial(game::Menu& menu) {
   d.gap(60);
   d.button("Entendi", menu, &game::Menu::ClicouTutorial, "check", true);
   menu.tutorialInicial = &kit.canvas();
-}
-
-/// The way into the creative maps menu, at the screen's bottom left, apart from the tabs and their panels.
-void creative_entry(Kit& kit) {
-  Panel corner = kit.column({0.03f, 0.05f}, {360, 110}, "Criativo");
-  corner.button(
-      "Modo criativo",
-      [] {
-        if (auto* loader = engine::world().find_first<game::Carregar>()) loader->Cena("Mapas");
-      },
-      "construction");
 }
 
 /// Says so when the saved settings were found damaged and the game started from its defaults.
@@ -295,7 +291,6 @@ void build_menu() {
   damaged_settings_notice();
   screens::build_loading_screen();
   root.add<game::BannerShow>();
-  creative_entry(kit);
 }
 
 }  // namespace content
