@@ -227,15 +227,17 @@ void tutorial(game::Menu& menu) {
   menu.tutorialInicial = &kit.canvas();
 }
 
-/// The way into the creative maps menu, at the screen's bottom left, apart from the tabs and their panels.
+/// The way into the creative maps menu, at the screen's bottom right, below the panels and apart from the tabs.
 void creative_entry(Kit& kit) {
-  Panel corner = kit.column({0.03f, 0.05f}, {360, 110}, "Criativo");
-  corner.button(
+  Panel corner = kit.column({0.97f, 0.02f}, {360, 100}, "Criativo");
+  ui::Button& b = corner.button(
       "Modo criativo",
       [] {
         if (auto* loader = engine::world().find_first<game::Carregar>()) loader->Cena("Mapas");
       },
       "construction");
+  // Kept out of the pad's walk through the tabs and panels; a pointer or a finger reaches it.
+  b.navigation.mode = ui::NavigationMode::None;
 }
 
 /// Says so when the saved settings were found damaged and the game started from its defaults.
