@@ -1,6 +1,5 @@
 #include "game/online/master_client.h"
 
-#include <cctype>
 #include <chrono>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -67,21 +66,6 @@ std::string master_base(std::string_view url) {
   std::string out(url);
   if (out.find("://") == std::string::npos) out = "http://" + out;
   while (!out.empty() && out.back() == '/') out.pop_back();
-  return out;
-}
-
-std::string escape_segment(std::string_view text) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : text) {
-    if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    }
-  }
   return out;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/web/http.h"
 
 namespace game::online {
 
@@ -30,8 +31,6 @@ std::optional<Server> parse_server_data(std::string_view body);
 
 /// The master's base address: "http://" when it has no scheme, no trailing slash.
 std::string master_base(std::string_view url);
-/// A path segment with everything but letters, digits and "-._~" percent-encoded.
-std::string escape_segment(std::string_view text);
 
 /// How the master answered the question of where to play.
 enum class ConnectAnswer { Offered, Full, Error };
@@ -53,7 +52,9 @@ class MasterClient {
   const std::string& base() const { return base_; }
 
  private:
-  std::string instance_url(const std::string& id) const { return base_ + "/instances/" + escape_segment(id); }
+  std::string instance_url(const std::string& id) const {
+    return base_ + "/instances/" + engine::web::percent_encode(id);
+  }
   std::string base_;
 };
 

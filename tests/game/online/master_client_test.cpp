@@ -34,8 +34,8 @@ TEST(MasterRecords, AnswersAreReadOrRefusedWhole) {
 TEST(MasterAddress, NoSchemeMeansHttpAndIdsAreEscaped) {
   EXPECT_EQ(master_base("127.0.0.1:3000"), "http://127.0.0.1:3000");
   EXPECT_EQ(master_base("https://master.example/"), "https://master.example");
-  EXPECT_EQ(escape_segment("a-Z_0.~"), "a-Z_0.~");
-  EXPECT_EQ(escape_segment("x/../y z?"), "x%2F..%2Fy%20z%3F");
+  EXPECT_EQ(engine::web::percent_encode("a-Z_0.~"), "a-Z_0.~");
+  EXPECT_EQ(engine::web::percent_encode("x/../y z?"), "x%2F..%2Fy%20z%3F");
 }
 
 }  // namespace
