@@ -28,3 +28,15 @@ orla_build() {
   fi
   cmake --build "$dir" -j "$(nproc)" >&2
 }
+
+# orla_serve [LISTEN_ADDRESS]: the master server and one instance (id 1, UDP port 7777), until Ctrl+C. The master
+# listens on loopback unless an address is given; the instance tells clients to reach it at that same address.
+orla_serve() {
+  local address=${1:-127.0.0.1}
+  "$orla_root/build/orla-master" --listen "$address" --port 3000 &
+  local master=$!
+  "$orla_root/build/orla" --batch 1 7777 "$address" "http://127.0.0.1:3000" &
+  local instance=$!
+  trap 'kill -TERM "$instance" "$master" 2>/dev/null' INT TERM EXIT
+  wait -n "$master" "$instance" || true
+}

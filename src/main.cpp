@@ -10,8 +10,12 @@
 #include "engine/core/log.h"
 #include "engine/net/batch.h"
 #include "engine/net/net_module.h"
+#include "engine/scene/world.h"
+#include "game/online/master_client.h"
 
 namespace {
+
+constexpr const char* kVersion = "0.1.0";
 
 constexpr const char* kUsage =
     "usage: orla [--data DIR] [--config FILE] [--master URL] [--window WxH] [--touch]\n"
@@ -55,9 +59,18 @@ int run_dedicated_server(const std::vector<std::string>& words, const content::O
   }
   engine::log_info("Iniciando o servidor usando");
   engine::log_info("IP: {}\nPORT: {}\nID: {}\nMasterServer: {}", address, *port, id, master);
+  auto& report = engine::world().create("MasterServer").add<game::online::InstanceReport>();
+  report.setup(master, {id, address, *port, 0, kVersion});
+  auto& events = engine::net::network().events();
+  events.server_connected = [&report](uint32_t connection) { report.add_player(connection); };
+  events.server_disconnected = [&report](uint32_t connection, engine::net::DropReason) {
+    report.remove_player(connection);
+  };
   engine::net::quit_on_stop_signals();
   engine.run();
   engine::log_info("Desligando server\nComunicando ao master server");
+  report.master().leave(id, 1.0);
+  events = {};
   engine.shutdown();
   return 0;
 }
@@ -82,7 +95,7 @@ int main(int argc, char** argv) {
       std::fputs(kUsage, stdout);
       return 0;
     } else if (a == "--version") {
-      std::printf("orla 0.1.0\n");
+      std::printf("orla %s\n", kVersion);
       return 0;
     } else if (a == "--batch") {
       batch = true;

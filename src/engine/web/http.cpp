@@ -155,25 +155,26 @@ int pending() { return static_cast<int>(client().transfers.size() + client().fai
 
 void set_extra_ca_file(std::string path) { client().extra_ca = std::move(path); }
 
-std::string form_encode(const std::vector<std::pair<std::string, std::string>>& fields) {
-  auto encode = [](const std::string& s) {
-    std::string out;
-    static const char* hex = "0123456789ABCDEF";
-    for (unsigned char ch : s) {
-      if (std::isalnum(ch) || ch == '-' || ch == '_' || ch == '.' || ch == '~') {
-        out += static_cast<char>(ch);
-      } else {
-        out += '%';
-        out += hex[ch >> 4];
-        out += hex[ch & 15];
-      }
+std::string percent_encode(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char ch : text) {
+    if (std::isalnum(ch) || ch == '-' || ch == '_' || ch == '.' || ch == '~') {
+      out += static_cast<char>(ch);
+    } else {
+      out += '%';
+      out += kHex[ch >> 4];
+      out += kHex[ch & 15];
     }
-    return out;
-  };
+  }
+  return out;
+}
+
+std::string form_encode(const std::vector<std::pair<std::string, std::string>>& fields) {
   std::string body;
   for (const auto& [name, value] : fields) {
     if (!body.empty()) body += '&';
-    body += encode(name) + "=" + encode(value);
+    body += percent_encode(name) + "=" + percent_encode(value);
   }
   return body;
 }

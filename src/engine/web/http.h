@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -42,6 +43,8 @@ int pending();
 /// system's.
 void set_extra_ca_file(std::string path);
 
+/// Everything but letters, digits and "-._~" percent-encoded, as in a path segment or a form field.
+std::string percent_encode(std::string_view text);
 /// "a=1&b=x%20y": each name and value percent-encoded, as an HTML form posts them.
 std::string form_encode(const std::vector<std::pair<std::string, std::string>>& fields);
 
