@@ -6,6 +6,7 @@
 #include "engine/net/network_manager.h"
 #include "engine/scene/object.h"
 #include "engine/scene/templates.h"
+#include "engine/scene/world.h"
 #include "engine/storage/settings.h"
 #include "game/online/match_maker.h"
 
@@ -325,6 +326,17 @@ void register_player_template() {
     root.add<engine::net::NetworkIdentity>();
     root.add<Player>();
   });
+}
+
+void serve_matches(engine::net::NetworkManager& manager) {
+  register_player_template();
+  manager.set_player_template(kPlayerTemplate);
+  engine::world().create("MatchMaker").add<MatchMaker>();
+  auto& dropped = manager.events().server_disconnected;
+  dropped = [&manager, before = dropped](uint32_t connection, engine::net::DropReason reason) {
+    Player::OnServerDisconnected(manager, connection);
+    if (before) before(connection, reason);
+  };
 }
 
 }  // namespace game::online

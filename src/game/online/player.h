@@ -142,5 +142,8 @@ class Player final : public engine::net::NetworkBehaviour {
 inline constexpr const char* kPlayerTemplate = "Jogador";
 /// Registers the player object's template: a network identity and the lobby player.
 void register_player_template();
+/// Makes a server's online scene: the player template for every connection, the match registry, and a player who
+/// drops leaving its match. Call it once the server has started and its own events are set.
+void serve_matches(engine::net::NetworkManager& manager);
 
 }  // namespace game::online

@@ -33,8 +33,6 @@ class LobbyTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(start_online_engine(engine));
     std::string error;
-    registry = &world().create("Registro").add<MatchMaker>();
-    registry->Cenas = "FavelaMP";
     Player::instanceId = "7";
     Player::lobby.host_result = [this](Player& p, bool ok, const std::string& id, const std::string& scene) {
       results[&p] = {ok, id, scene};
@@ -48,11 +46,15 @@ class LobbyTest : public ::testing::Test {
     log_id = add_log_callback([this](LogLevel, std::string_view m) { log.emplace_back(m); });
 
     NetworkConfig cfg;
-    cfg.player_template = kPlayerTemplate;
     cfg.transport.timeout = 800;
     server = std::make_unique<NetworkManager>(cfg);
     ASSERT_TRUE(server->start_server(0, true, error)) << error;
-    server->events().server_disconnected = [this](uint32_t c, DropReason) { Player::OnServerDisconnected(*server, c); };
+    server->events().server_disconnected = [this](uint32_t c, DropReason) { server_drops.push_back(c); };
+    serve_matches(*server);
+    pump(1);
+    registry = MatchMaker::instance;
+    ASSERT_TRUE(registry);
+    registry->Cenas = "FavelaMP";
   }
   void TearDown() override {
     remove_log_callback(log_id);
@@ -144,6 +146,7 @@ class LobbyTest : public ::testing::Test {
   std::map<NetworkManager*, std::vector<LobbyPlayer>> lists;
   std::vector<std::string> loaded;
   std::vector<std::string> log;
+  std::vector<uint32_t> server_drops;
   int log_id = 0;
 };
 
@@ -287,6 +290,7 @@ TEST_F(LobbyTest, AClientWhoseConnectionDropsVanishesFromTheOthersLists) {
       << fmt::format("{}", fmt::join(log, "\n"));
   ASSERT_EQ(registry->matches.size(), 1u);
   EXPECT_EQ(registry->matches[0].player_count(), 1u);
+  EXPECT_EQ(server_drops.size(), 1u);  // the server's own handler still hears of it
 }
 
 TEST_F(LobbyTest, TwoMatchesHearNothingOfEachOther) {
