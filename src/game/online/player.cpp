@@ -93,11 +93,17 @@ void Player::JoinGame(const std::string& inputID) {
   if (inputID.substr(5) != instanceId) {
     engine::log_info("Should connect to another instance.\nSetting auto connect target and stopping client");
     engine::settings().set_string("autoConnectMatch", inputID);
-    identity()->manager()->stop();
+    stop_networking();
     return;
   }
   engine::log_info("Connected to same instance! Trying to enter match");
   kCmdJoinGame(*this, inputID);
+}
+
+void Player::stop_networking() {
+  engine::net::NetworkIdentity* id = identity();
+  // Stopping removes this object too; nothing may touch it afterwards.
+  if (id && id->manager()) id->manager()->stop();
 }
 
 void Player::SearchGame() { kCmdSearchGame(*this); }
@@ -288,7 +294,7 @@ void Player::OnRpcDisconnectGame() { ClientDisconnect(); }
 
 void Player::VoltarAoMenuPrincipalOffline() {
   engine::log_info("Player called VoltarAoMenuPrincipalOffline");
-  identity()->manager()->stop();
+  stop_networking();
 }
 
 // --- Synchronised variables ---------------------------------------------------------------------------------------

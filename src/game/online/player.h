@@ -107,6 +107,8 @@ class Player final : public engine::net::NetworkBehaviour {
   /// Owner: stores the answer locally and, when it is a success, asks for the list and loads the scene.
   bool take_answer(bool success, const std::string& id, const std::string& scene, int32_t index);
   void LeaveMatch();
+  /// Stops this process's client (and server, in a host).
+  void stop_networking();
   void ClientDisconnect();
   /// Server: the match's rows, or none when no match carries the id.
   LobbyPlayers rows_of(const std::string& id) const;

@@ -155,6 +155,7 @@ TEST_F(LobbyTest, APublicMatchIsFoundBySearchAndBothPlayersSeeTheSameListHostFir
   NetworkManager& b = client();
   name(a, "Ana", 3);
   name(b, "Bia", 1);
+  EXPECT_EQ(Player::localPlayer, mine(b));  // the copy that started last with authority
   const Result hosted = host(a);
   ASSERT_TRUE(hosted.ok);
   EXPECT_EQ(hosted.scene, "FavelaMP");
