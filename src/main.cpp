@@ -12,6 +12,7 @@
 #include "engine/net/net_module.h"
 #include "engine/scene/world.h"
 #include "game/online/master_client.h"
+#include "game/online/player.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ int run_dedicated_server(const std::vector<std::string>& words, const content::O
   events.server_disconnected = [&report](uint32_t connection, engine::net::DropReason) {
     report.remove_player(connection);
   };
+  game::online::serve_matches(engine::net::network());
   engine::net::quit_on_stop_signals();
   engine.run();
   engine::log_info("Desligando server\nComunicando ao master server");

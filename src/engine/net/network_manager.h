@@ -64,6 +64,8 @@ class NetworkManager {
   bool client_connected() const;
   uint16_t port() const { return server_ ? server_->port() : 0; }
   NetworkEvents& events() { return events_; }
+  /// Template of the player object made for every connection from now on; empty: none.
+  void set_player_template(std::string name) { config_.player_template = std::move(name); }
 
   void poll();
   void flush();
