@@ -37,4 +37,9 @@ void TrafficJunction::Leave(const engine::Object& car) {
 
 int TrafficJunction::holders() const { return static_cast<int>(holds_.size()); }
 
+int TrafficJunction::heading_for(int exit, const engine::Object& except) const {
+  return static_cast<int>(std::count_if(holds_.begin(), holds_.end(),
+                                        [&](const Hold& h) { return h.path.exit == exit && h.car.get() != &except; }));
+}
+
 }  // namespace game

@@ -36,6 +36,8 @@ class TrafficJunction final : public engine::Component {
   void Leave(const engine::Object& car);
   /// Cars holding the crossing now.
   int holders() const;
+  /// Cars other than `except` holding the crossing on their way into lane `exit`.
+  int heading_for(int exit, const engine::Object& except) const;
 
  private:
   struct Hold {

@@ -1,6 +1,7 @@
 #include "game/city/traffic_vehicle.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
@@ -36,7 +37,27 @@ constexpr float kAskReach = 3.5f;   // metres from a crossing's stop line at whi
 constexpr float kEngineVolume = 0.35f;
 constexpr float kEnginePitchRange = 0.7f;  // pitch added at cruising speed
 
+constexpr float kCarLength = 4.5f;     // metres, for a car without a box
+constexpr float kRoomLift = 0.8f;      // metres above the lane at which its room beyond a crossing is looked for
+constexpr float kLeavingSpeed = 1.5f;  // metres a second: a car ahead this fast makes room as it goes
+constexpr int kLongestWay = 64;        // points: a way through a crossing has far fewer
+
 int stuck_removed = 0;
+
+/// The way through a crossing that begins at `gate`: its last point in the crossing, and the lane's point that it
+/// leads to (null when the way ends nowhere).
+std::pair<const AIWaypoint*, const AIWaypoint*> way_out(const AIWaypoint& gate) {
+  const AIWaypoint* last = &gate;
+  for (int i = 0; i < kLongestWay; ++i) {
+    const AIWaypoint* next = last->nextWaypoint.empty() || !last->nextWaypoint.front()
+                                 ? nullptr
+                                 : last->nextWaypoint.front()->get<AIWaypoint>();
+    if (!next) return {last, nullptr};
+    if (next->junction.get() != gate.junction.get() || next->gate) return {last, next};
+    last = next;
+  }
+  return {last, nullptr};
+}
 
 }  // namespace
 
@@ -141,7 +162,9 @@ bool AIVehicle::sensors_blocked() const {
          sensor_hits(from + right * XRay, forward, false) || sensor_hits(from - right * XRay, forward, false);
 }
 
-// A car bound into a crossing waits at its edge until the crossing lets it through, and lets go once past it.
+// A car bound into a crossing waits at its edge until the crossing lets it through and the lane it leads into has
+// room for it beyond, and lets go once past it: a car that drove in with nowhere to go would stand in the cross
+// traffic's way, and the cars it held up would soon hold up the lane it waits for.
 bool AIVehicle::junction_blocked() {
   AIWaypoint* target = LookAt ? LookAt->get<AIWaypoint>() : nullptr;
   TrafficJunction* crossing = target ? target->junction.get() : nullptr;
@@ -149,11 +172,41 @@ bool AIVehicle::junction_blocked() {
     holding_->Leave(object());
     holding_ = nullptr;
   }
-  if (!crossing || !target->gate || holding_) return false;
+  if (!crossing || !target->gate) return false;
   if (engine::distance(target->object().position(), object().position()) > kAskReach) return false;
+  if (!exit_has_room(*target, *crossing)) {
+    if (holding_) holding_->Leave(object());
+    holding_ = nullptr;
+    return true;
+  }
+  if (holding_) return false;
   if (!crossing->Enter(object(), target->path)) return true;
   holding_ = crossing;
   return false;
+}
+
+// Room for this car, and for those in the crossing ahead of it bound the same way, each with the gap it keeps: from
+// the way's last point down the lane, clear of every vehicle but those still passing through and those driving off.
+bool AIVehicle::exit_has_room(const AIWaypoint& gate, const TrafficJunction& crossing) const {
+  const auto [last, exit] = way_out(gate);
+  if (!exit) return true;
+  const engine::Vec3 from = last->object().position(), to = exit->object().position();
+  engine::Vec3 dir = to - from;
+  const float lead_in = engine::length(dir);
+  if (lead_in < 1e-3f) return true;
+  dir /= lead_in;
+  const float car = body ? body->size.z : kCarLength;
+  const float reach = (car + length) * static_cast<float>(crossing.heading_for(gate.path.exit, object()) + 1);
+  const engine::Vec3 start = from + engine::Vec3(0, kRoomLift, 0);
+  for (const engine::RaycastHit& hit :
+       engine::Physics::raycast_all(start, dir, lead_in + reach, kSensorLayers, engine::QueryTriggers::Ignore)) {
+    engine::Rigidbody* rb = hit.rigidbody;
+    if (!rb || &rb->object() == &object() || !rb->object().get<VeiculoUtilsCore>()) continue;
+    const auto* other = rb->object().get<AIVehicle>();
+    if (other && (other->held_junction() == &crossing || other->speed() > kLeavingSpeed)) continue;
+    return false;
+  }
+  return true;
 }
 
 void AIVehicle::turn_step(float dt) {

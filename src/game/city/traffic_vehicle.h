@@ -23,6 +23,7 @@ namespace game {
 
 class DoorInteractionCore;
 class TrafficDriver;
+class AIWaypoint;
 class TrafficJunction;
 class VeiculoUtilsCore;
 
@@ -90,6 +91,7 @@ class AIVehicle final : public engine::Component {
   /// An angled sensor (`angled`) passes over standing scenery: only what moves, the people and a red light stop it.
   bool sensor_hits(const engine::Vec3& from, const engine::Vec3& direction, bool angled) const;
   bool junction_blocked();
+  bool exit_has_room(const AIWaypoint& gate, const TrafficJunction& crossing) const;
   void turn_step(float dt);
   void spin_wheels(float dt);
   void passed_waypoint();

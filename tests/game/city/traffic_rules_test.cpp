@@ -12,6 +12,7 @@
 #include "game/city/traffic_network.h"
 #include "game/city/traffic_vehicle.h"
 #include "game/game_fixture.h"
+#include "game/vehicle/veiculo_utils.h"
 
 using namespace engine;
 
@@ -227,6 +228,48 @@ TEST_F(TrafficCarTest, ACarStandsWhileThePlayerIsBesideItEvenOnAClearRoad) {
   world().destroy(player);
   seconds(3);
   EXPECT_GT(ai_->speed(), 1) << "it drives on once he is gone";
+}
+
+}  // namespace
+
+namespace {
+
+// A way through a crossing from its stop line at z 20 to the lane beyond at z 30: the car waits at the line while a
+// vehicle stands in the lane just past the crossing, whatever its sensors see, and goes once there is room.
+TEST_F(TrafficCarTest, ACarWaitsAtTheStopLineUntilTheLaneBeyondTheCrossingHasRoom) {
+  auto& crossing = world().create("Cruzamento").add<game::TrafficJunction>();
+  crossing.object().set_position({0, 0, 25});
+  std::vector<Object*> way;
+  for (float z : {20.0f, 23.0f, 26.0f, 30.0f}) {
+    Object& p = world().create("AIWaypoint");
+    p.set_position({0, 0, z});
+    auto& point = p.add<game::AIWaypoint>();
+    if (z < 30) point.junction = &crossing;
+    if (!way.empty()) way.back()->get<game::AIWaypoint>()->nextWaypoint.emplace_back(&p);
+    way.push_back(&p);
+  }
+  way.back()->get<game::AIWaypoint>()->nextWaypoint.emplace_back(ai_->LookAt.get());
+  auto& gate = *way.front()->get<game::AIWaypoint>();
+  gate.gate = true;
+  gate.path = {1, 10, 20};
+  ai_->LookAt = way.front();
+  auto vehicle_at = [&](float z) -> Object& {
+    Object& v = wall_at(z);
+    v.get<BoxCollider>()->size = {1.8f, 1.4f, 4.2f};
+    v.add<Rigidbody>().is_kinematic = true;
+    v.add<game::VeiculoUtils>();
+    return v;
+  };
+  Object& far = vehicle_at(48);  // well down the lane: no reason to wait
+  Object& near = vehicle_at(36);
+  seconds(8);
+  EXPECT_EQ(ai_->speed(), 0);
+  EXPECT_LT(car_->position().z, 20) << "it stands short of the stop line";
+  EXPECT_EQ(crossing.holders(), 0) << "and keeps it from no one";
+  world().destroy(near);
+  seconds(5);
+  EXPECT_GT(car_->position().z, 26) << "the lane has room now";
+  world().destroy(far);
 }
 
 }  // namespace
