@@ -1,6 +1,7 @@
 // Anchors, the canvas scaler and layout groups on displays of different shapes.
 
 #include "engine/ui/layout.h"
+#include "engine/ui/text.h"
 #include "ui_fixture.h"
 
 using namespace uitest;
@@ -101,7 +102,8 @@ TEST_F(UiTest, ContentSizeFitterGrowsAListWithItsRowsAndGridWrapsCells) {
   EXPECT_FLOAT_EQ(cells[6]->rect().y, 0);
 }
 
-// For a right-to-left language a row runs from the right, padding and spacing mirrored; columns keep their order.
+// For a right-to-left language a row runs from the right, padding and spacing mirrored, and its arrows turn round;
+// columns keep their order.
 TEST_F(UiTest, RowsAndGridsRunFromTheRightForARightToLeftLanguage) {
   screen(1280, 720);
   Object& row = element("row", root(), {100, 100, 400, 60});
@@ -132,7 +134,13 @@ TEST_F(UiTest, RowsAndGridsRunFromTheRightForARightToLeftLanguage) {
   EXPECT_FLOAT_EQ(kids[1]->rect().x, 230);
   EXPECT_FLOAT_EQ(cell[3]->rect().x, 600);
   const float top_y = top->rect().y;
+  ui::Icon back, star;
+  back.text = "arrow_back";
+  star.text = "star";
+  EXPECT_EQ(back.shown_text(), "arrow_back");
   rtl = true;
+  EXPECT_EQ(back.shown_text(), "arrow_forward") << "an arrow along the row turns round with it";
+  EXPECT_EQ(star.shown_text(), "star");
   frames();
   // The row's right edge is 500; the right padding of 30 now stands on the left of the first child's mirror.
   EXPECT_FLOAT_EQ(kids[0]->rect().x, 500 - 10 - 100);
