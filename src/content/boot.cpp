@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/layout.h"
 #include "game/shell/app_config.h"
 #include "game/shell/idioma_global.h"
 #include "game/shell/menu_config.h"
@@ -58,6 +59,7 @@ bool boot(const Options& options, std::string& error) {
   flatten_into_config("", config);
   if (!options.master_url.empty()) game::app_config().set("master", options.master_url);
   register_scenes();
+  engine::ui::set_rows_right_to_left(game::IdiomaGlobal::right_to_left);
   g_options = options;
   g_booted = true;
   return true;

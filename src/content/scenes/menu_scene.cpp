@@ -265,8 +265,8 @@ Showcase showcase(game::Menu& menu) {
   for (size_t i = 0; i < characters.size(); ++i) {
     engine::Object& figure = engine::world().create("Vitrine " + characters[i].row.Nome, &turntable);
     templates::build_character(figure, characters[i].look);
-    made.accessories.push_back(
-        templates::shop_entries(characters[i].row.Nome, templates::add_accessories(figure, characters[i].look)));
+    made.accessories.push_back(templates::shop_entries(
+        characters[i].row.Nome, templates::add_accessories(figure, characters[i].look), characters[i].look));
     figure.set_active(false);
     menu.Personagens.push_back(&figure);
   }

@@ -68,6 +68,7 @@ Loja::BotaoAcessorio entry_button(Panel& row, Loja& shop, int index) {
   ui::Button& b = share_row(row.button(" ", [ref, index] {
     if (ref) ref->SelecionarAcessorio(index);
   }));
+  b.object().name = "Acessório " + std::to_string(index + 1);
   const float icon = theme().control_height - 16;
   ui::Image& image = ui::make_image(b.object(), engine::Color{1, 1, 1, 1}, "Icone");
   image.raycast_target = false;

@@ -1,6 +1,7 @@
 #include "content/templates/accessories.h"
 
 #include "content/art/render_bridge.h"
+#include "content/creative/model_icon.h"
 #include "content/lang/texts.h"
 #include "content/scenes/economy.h"
 #include "engine/scene/object.h"
@@ -52,7 +53,8 @@ std::vector<AccessoryPieces> add_accessories(engine::Object& root, const art::Hu
 }
 
 game::LojaAcessorios::PersonagemAcessorios shop_entries(const std::string& character,
-                                                        const std::vector<AccessoryPieces>& pieces) {
+                                                        const std::vector<AccessoryPieces>& pieces,
+                                                        const art::HumanoidLook& look) {
   game::LojaAcessorios::PersonagemAcessorios lists;
   lists.NomePersonagem = character;
   for (const AccessoryPieces& p : pieces) {
@@ -62,6 +64,9 @@ game::LojaAcessorios::PersonagemAcessorios shop_entries(const std::string& chara
     else
       a.NomeParaExibirTraducoes = {p.entry->name};
     a.id = p.entry->id;
+    // The entry shows the piece itself, drawn from the model the figure wears (the left one of a pair).
+    const std::vector<art::AccessoryPiece> made = art::accessory(p.entry->kind, look);
+    if (!made.empty()) a.Icone = creative::model_icon(made.front().model);
     a.MostrarAcessorio = p.first;
     a.MostrarAcessorio2 = p.second;
     a.ComprarVia = p.entry->via;

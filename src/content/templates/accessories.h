@@ -35,9 +35,10 @@ struct AccessoryPieces {
 
 /// Puts every accessory's pieces, hidden, on the bones of a character built into `root` with that look.
 std::vector<AccessoryPieces> add_accessories(engine::Object& root, const art::HumanoidLook& look);
-/// The shop's lists of a showcase figure that carries those pieces.
+/// The shop's lists of a showcase figure of that look that carries those pieces, each entry pictured by its piece.
 game::LojaAcessorios::PersonagemAcessorios shop_entries(const std::string& character,
-                                                        const std::vector<AccessoryPieces>& pieces);
+                                                        const std::vector<AccessoryPieces>& pieces,
+                                                        const art::HumanoidLook& look);
 /// Gives an in-game character its accessories and the loader that wears the saved ones when it starts.
 void add_accessory_loader(engine::Object& root, const std::string& character, const art::HumanoidLook& look);
 

@@ -38,7 +38,13 @@ void place(Object& child, const engine::Rect& parent, Vec2 lo, Vec2 size) {
   r.anchored_position = lo + size * r.pivot - Vec2{parent.x, parent.y};
 }
 
+// A lower-left corner reflected across the parent's vertical centre line, for rows that run right to left.
+Vec2 mirrored(Vec2 lo, Vec2 size, const engine::Rect& parent) {
+  return {2 * parent.x + parent.w - lo.x - size.x, lo.y};
+}
+
 void arrange_grid(const LayoutGroup& g, const std::vector<Object*>& kids, const engine::Rect& rect) {
+  const bool rtl = rows_right_to_left();
   const Padding& p = g.padding;
   int cols = grid_columns(g, rect.w, kids.size());
   cols = std::min<int>(cols, std::max<size_t>(1, kids.size()));
@@ -51,12 +57,13 @@ void arrange_grid(const LayoutGroup& g, const std::vector<Object*>& kids, const 
   for (size_t i = 0; i < kids.size(); ++i) {
     int c = static_cast<int>(i) % cols, r = static_cast<int>(i) / cols;
     Vec2 lo{left + c * (g.cell_size.x + g.spacing), top - (r + 1) * g.cell_size.y - r * g.spacing};
-    place(*kids[i], rect, lo, g.cell_size);
+    place(*kids[i], rect, rtl ? mirrored(lo, g.cell_size, rect) : lo, g.cell_size);
   }
 }
 
 void arrange_line(const LayoutGroup& g, const std::vector<Object*>& kids, const engine::Rect& rect) {
   bool vertical = g.kind == LayoutKind::Vertical;
+  const bool rtl = !vertical && rows_right_to_left();
   const Padding& p = g.padding;
   Vec2 inner{rect.w - p.left - p.right, rect.h - p.top - p.bottom};
   int main = vertical ? 1 : 0, cross = 1 - main;
@@ -103,6 +110,7 @@ void arrange_line(const LayoutGroup& g, const std::vector<Object*>& kids, const 
     } else {
       lo = {cursor, rect.y + p.bottom + (inner.y - s.y) * (1 - ay)};
       cursor += s.x + g.spacing;
+      if (rtl) lo = mirrored(lo, s, rect);
     }
     place(*kids[i], rect, lo, s);
   }

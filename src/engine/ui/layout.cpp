@@ -7,6 +7,16 @@
 
 namespace engine::ui {
 
+namespace {
+std::function<bool()>& right_to_left_query() {
+  static std::function<bool()> query;
+  return query;
+}
+}  // namespace
+
+void set_rows_right_to_left(std::function<bool()> query) { right_to_left_query() = std::move(query); }
+bool rows_right_to_left() { return right_to_left_query() && right_to_left_query()(); }
+
 std::vector<Object*> layout_children(const Object& o) {
   std::vector<Object*> out;
   for (Object* c : o.children()) {

@@ -1,6 +1,7 @@
 #pragma once
 // Automatic placement of children in rows, columns and grids, and rectangles that fit their content.
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -62,6 +63,11 @@ class Mask final : public Component {
  public:
   bool show_mask_graphic = true;
 };
+
+/// Rows and grids place their children from the right while `query` says so (for a right-to-left language);
+/// without one they run from the left. Columns are not affected.
+void set_rows_right_to_left(std::function<bool()> query);
+bool rows_right_to_left();
 
 /// The active children with rectangles that a layout group places, in order.
 std::vector<Object*> layout_children(const Object& object);

@@ -1,6 +1,10 @@
 #include "engine/ui/text.h"
 
 #include <cmath>
+#include <string_view>
+#include <utility>
+
+#include "engine/ui/layout.h"
 
 namespace engine::ui {
 
@@ -246,6 +250,18 @@ float Text::caret_x(size_t byte_offset) const {
   }
   const auto& last = layout_.lines.back();
   return last.rtl ? last.x : last.x + last.width;
+}
+
+std::string Icon::shown_text() const {
+  if (!rows_right_to_left()) return text;
+  // The arrows that lead along a row: back, forward, previous and next point the other way round.
+  static constexpr std::pair<std::string_view, std::string_view> kTurned[] = {
+      {"arrow_back", "arrow_forward"}, {"chevron_left", "chevron_right"}, {"arrow_left", "arrow_right"}};
+  for (const auto& [a, b] : kTurned) {
+    if (text == a) return std::string(b);
+    if (text == b) return std::string(a);
+  }
+  return text;
 }
 
 }  // namespace engine::ui

@@ -57,6 +57,8 @@ class Icon final : public Text {
     style.font = FontStyle::Icons;
     style.horizontal = HorizontalOverflow::Overflow;
   }
+  /// The symbol, with an arrow along a row turned round while rows run right to left.
+  std::string shown_text() const override;
 };
 
 }  // namespace engine::ui

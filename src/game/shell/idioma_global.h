@@ -36,6 +36,8 @@ class IdiomaGlobal final : public engine::Component {
   std::vector<engine::Ref<engine::ui::Image>> IdiomasBotoes;  ///< In Idiomas order.
   engine::ui::Sprite ToggleOff, ToggleOn;
 
+  /// Whether the current language is written right to left, so that rows of controls run that way too.
+  static bool right_to_left() { return IdiomaAtual == Idiomas::Árabe; }
   /// The saved language; a value outside the nine reads as Portuguese.
   static Idiomas saved_language();
   /// Saves and applies a language, lights its button and retranslates the scene.

@@ -11,6 +11,7 @@
 #include "engine/scene/templates.h"
 #include "engine/scene/world.h"
 #include "engine/storage/settings.h"
+#include "engine/ui/event_system.h"
 #include "game/input/input_handler.h"
 #include "game/shell/anuncios.h"
 #include "game/shell/saved_keys.h"
@@ -341,10 +342,31 @@ float CameraLoja::look_input() const {
   return action ? action->read_value<float>() : 0.0f;
 }
 
+void CameraLoja::sort_fingers() {
+  for (int i = 0; i < engine::input::touch_count(); ++i) {
+    const engine::input::Touch t = engine::input::get_touch(i);
+    if (t.phase == engine::input::TouchPhase::Began && t.finger_id >= 0 &&
+        t.finger_id < static_cast<int>(on_control_.size()))
+      on_control_[t.finger_id] = engine::ui::EventSystem::current().raycast(t.start_position) != nullptr;
+  }
+}
+
+std::vector<engine::input::Touch> CameraLoja::camera_fingers() const {
+  std::vector<engine::input::Touch> out;
+  for (int i = 0; i < engine::input::touch_count(); ++i) {
+    const engine::input::Touch t = engine::input::get_touch(i);
+    const bool ours = t.finger_id >= 0 && t.finger_id < static_cast<int>(on_control_.size());
+    if (t.down() && ours && !on_control_[t.finger_id]) out.push_back(t);
+  }
+  return out;
+}
+
 void CameraLoja::zoom() {
   if (touch_scheme()) {
-    if (engine::input::touch_count() != 2) return;
-    const engine::input::Touch a = engine::input::get_touch(0), b = engine::input::get_touch(1);
+    // A finger holding a button or the turn slider is not half of a pinch.
+    const std::vector<engine::input::Touch> fingers = camera_fingers();
+    if (fingers.size() != 2) return;
+    const engine::input::Touch &a = fingers[0], &b = fingers[1];
     const float before = glm::length((a.position - a.delta) - (b.position - b.delta));
     const float now = glm::length(a.position - b.position);
     distancia += (before - now) * kPinchMetresPerPoint;
@@ -364,6 +386,7 @@ void CameraLoja::on_frame() {
     if (!carro) return;
   }
   vetorRot.y += look_input() * kLookDegreesPerUnit * engine::time().delta;
+  sort_fingers();
   zoom();
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/input/input_action_asset.h"
+#include "engine/input/touchscreen.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/scene/component.h"
@@ -128,6 +129,11 @@ class CameraLoja final : public engine::Component {
   static bool touch_scheme();
   float look_input() const;
   void zoom();
+  /// Notes, as fingers land, which landed on a control: those work the control and never move the camera.
+  void sort_fingers();
+  /// The fingers on the glass that landed off the controls.
+  std::vector<engine::input::Touch> camera_fingers() const;
+  std::array<bool, engine::input::TouchscreenState::kMaxTouches> on_control_{};  ///< Indexed by finger id.
 };
 
 /// The shoulder buttons of the showroom's input step through the vehicles: each press calls `step` with the

@@ -1,6 +1,7 @@
 // Anchors, the canvas scaler and layout groups on displays of different shapes.
 
 #include "engine/ui/layout.h"
+#include "engine/ui/text.h"
 #include "ui_fixture.h"
 
 using namespace uitest;
@@ -99,6 +100,56 @@ TEST_F(UiTest, ContentSizeFitterGrowsAListWithItsRowsAndGridWrapsCells) {
   EXPECT_FLOAT_EQ(cells[3]->rect().x, 0);
   EXPECT_FLOAT_EQ(cells[4]->rect().x, 110);
   EXPECT_FLOAT_EQ(cells[6]->rect().y, 0);
+}
+
+// For a right-to-left language a row runs from the right, padding and spacing mirrored, and its arrows turn round;
+// columns keep their order.
+TEST_F(UiTest, RowsAndGridsRunFromTheRightForARightToLeftLanguage) {
+  screen(1280, 720);
+  Object& row = element("row", root(), {100, 100, 400, 60});
+  auto& g = row.add<ui::LayoutGroup>(ui::LayoutKind::Horizontal);
+  g.padding = {10, 30, 0, 0};
+  g.spacing = 20;
+  g.force_expand_width = false;
+  std::vector<ui::Rect*> kids;
+  for (float w : {100.0f, 50.0f}) {
+    Object& kid = element("kid", row, {0, 0, 1, 1});
+    kid.add<ui::LayoutElement>().preferred_width = w;
+    kids.push_back(kid.get<ui::Rect>());
+  }
+  Object& grid = element("grid", root(), {600, 100, 340, 200});
+  auto& cells = grid.add<ui::LayoutGroup>(ui::LayoutKind::Grid);
+  cells.cell_size = {100, 50};
+  cells.spacing = 10;
+  std::vector<ui::Rect*> cell;
+  for (int i = 0; i < 4; ++i) cell.push_back(element("cell", grid, {0, 0, 1, 1}).get<ui::Rect>());
+  Object& column = element("column", root(), {100, 300, 200, 200});
+  column.add<ui::LayoutGroup>(ui::LayoutKind::Vertical);
+  ui::Rect* top = element("top", column, {0, 0, 1, 40}).get<ui::Rect>();
+
+  bool rtl = false;
+  ui::set_rows_right_to_left([&rtl] { return rtl; });
+  frames();
+  EXPECT_FLOAT_EQ(kids[0]->rect().x, 110);
+  EXPECT_FLOAT_EQ(kids[1]->rect().x, 230);
+  EXPECT_FLOAT_EQ(cell[3]->rect().x, 600);
+  const float top_y = top->rect().y;
+  ui::Icon back, star;
+  back.text = "arrow_back";
+  star.text = "star";
+  EXPECT_EQ(back.shown_text(), "arrow_back");
+  rtl = true;
+  EXPECT_EQ(back.shown_text(), "arrow_forward") << "an arrow along the row turns round with it";
+  EXPECT_EQ(star.shown_text(), "star");
+  frames();
+  // The row's right edge is 500; the right padding of 30 now stands on the left of the first child's mirror.
+  EXPECT_FLOAT_EQ(kids[0]->rect().x, 500 - 10 - 100);
+  EXPECT_FLOAT_EQ(kids[1]->rect().x, 500 - 10 - 100 - 20 - 50);
+  EXPECT_FLOAT_EQ(cell[0]->rect().x, 940 - 100) << "three cells fit a row; the first stands at the right";
+  EXPECT_FLOAT_EQ(cell[3]->rect().x, 840);
+  EXPECT_FLOAT_EQ(top->rect().x, 100);
+  EXPECT_FLOAT_EQ(top->rect().y, top_y);
+  ui::set_rows_right_to_left(nullptr);
 }
 
 }  // namespace

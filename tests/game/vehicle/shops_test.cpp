@@ -1,10 +1,15 @@
 // The showroom and the workshop as a player meets them: stepping through the catalogue, buying, the free vehicles,
 // advertisement rewards, and the paint, headlight, suspension and wheel changes that are saved.
 
+#include "engine/core/display.h"
+#include "engine/input/input.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/scene/templates.h"
 #include "engine/storage/settings.h"
 #include "engine/ui/builders.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/theme.h"
 #include "game/game_fixture.h"
 #include "game/shell/anuncios.h"
@@ -287,3 +292,37 @@ TEST_F(GameTest, TheStandardWheelsAreFreeAndABoughtPairStaysFree) {
 }
 
 }  // namespace
+
+// Fingers in the showroom: two off the controls pinch the camera in or out, but a finger that landed on a control
+// (a button, the turn slider) is never half of a pinch, however the other one moves.
+TEST_F(GameTest, AFingerOnAControlIsNoPartOfTheShowroomPinch) {
+  display().width = 1280;
+  display().height = 720;
+  Object& canvas = world().create("Canvas");
+  canvas.add<ui::Canvas>();
+  canvas.add<ui::CanvasScaler>().reference_resolution = {1280, 720};
+  Object& button = world().create("Botao", &canvas);
+  auto& r = button.add<ui::Rect>();
+  r.anchor_min = r.anchor_max = {0, 0};
+  r.anchored_position = {100, 100};
+  r.size_delta = {160, 80};
+  button.add<ui::Image>();
+  world().create("Carro").set_tag("Carro");
+  auto& orbit = world().create("Camera").add<game::CameraLoja>();
+  orbit.distancia = 6;
+  frames(2);
+  auto pinch = [&](Vec2 a, Vec2 b, float spread) {
+    input::inject_touch(0, input::TouchPhase::Began, a.x, a.y);
+    input::inject_touch(1, input::TouchPhase::Began, b.x, b.y);
+    frames(2);
+    input::inject_touch(0, input::TouchPhase::Moved, a.x, a.y);
+    input::inject_touch(1, input::TouchPhase::Moved, b.x + spread, b.y);
+    frames(1);
+    for (int id : {0, 1}) input::inject_touch(id, input::TouchPhase::Ended, 640, 360);
+    frames(2);
+  };
+  pinch({100, 100}, {700, 360}, 200);
+  EXPECT_FLOAT_EQ(orbit.distancia, 6) << "one finger holds the button";
+  pinch({500, 360}, {700, 360}, 200);
+  EXPECT_NEAR(orbit.distancia, 6 - 200 * game::CameraLoja::kPinchMetresPerPoint, 1e-3) << "spreading brings it in";
+}
