@@ -318,6 +318,33 @@ void camera_controls(engine::Object& canvas, gc::PlayerMovement& flyer) {
   }
 }
 
+/// The physics tools of the aim, over the up and down buttons: each acts a moment after its press on the placed
+/// object at the centre of the view.
+void aim_tools(engine::Object& canvas, gc::Construir& editor) {
+  struct Tool {
+    const char* label;
+    const char* icon;
+    const char* operation;
+  };
+  const Tool tools[3] = {{"Corpo", "sports_volleyball", "Rigidbody"},
+                         {"Malha", "grid_on", "MeshCollider"},
+                         {"Caixa", "check_box_outline_blank", "BoxCollider"}};
+  for (int i = 0; i < 3; ++i) {
+    ui::Button& b = ui::make_button(canvas, screens::theme(), tools[i].label, tools[i].icon);
+    b.object().name = std::string("Mira ") + tools[i].operation;
+    screens::pin(b.object(), {1, 0}, {200, 80}, {-20, 580 + 90.0f * i});
+    auto& call = b.object().add<gc::Function>();
+    call.destino = &editor.object();
+    call.NameFunction = tools[i].operation;
+    b.on_click.add([f = engine::Ref<gc::Function>(&call)] {
+      if (f) f->Func();
+    });
+  }
+  ui::Text& head =
+      ui::make_text(canvas, screens::theme(), "Na mira", screens::theme().small_size, ui::TextAnchor::MiddleCenter);
+  screens::pin(head.object(), {1, 0}, {200, 50}, {-20, 850});
+}
+
 void ad_prompt(gc::Construir& editor) {
   Kit kit("Aviso Anuncio", 20);
   Panel d = kit.dialog("Objeto especial", {1100, 520});
@@ -342,6 +369,7 @@ void editor_screen(gc::Construir& editor, gc::Gaveta& drawers, gc::Guiz& guiz, g
   editor.PanelHud = &kit.canvas();
   auto& flyer = *guiz.object().get<gc::PlayerMovement>();
   camera_controls(kit.canvas(), flyer);
+  aim_tools(kit.canvas(), editor);
   // The thumb stick lies under the drawers, which cover it while they are open.
   engine::Object& zone = ui::make_element(&kit.canvas(), "Analogico");
   screens::pin(zone, {0, 0}, {300, 300}, {40, 380});
@@ -401,6 +429,8 @@ void build_editor() {
   editor.navegacao = &nav;
   editor.HudJogo = core.hud;
   editor.CameraJogo = &core.camera->object();
+  // While playing, the placed objects far from the camera rest, as the edit camera's culling does while editing.
+  core.camera->object().add<gc::Otimizacao>();
   gc::Guiz& guiz = edit_camera(editor);
   editor.GuizmoPosition = &engine::world().create("GuizmoPosition");
   editor_screen(editor, drawers, guiz, picker);
