@@ -298,8 +298,20 @@ void toolbar(Kit& kit, gc::Construir& editor, gc::Gaveta& drawers, gc::Guiz& gui
   });
 }
 
+/// The buttons on the right edge give way to the inspector drawer, which opens over them.
+class GiveWayToInspector final : public engine::Component {
+ public:
+  engine::Ref<gc::Gaveta> drawers;
+  engine::Ref<engine::Object> buttons;
+
+ private:
+  void on_frame() override {
+    if (drawers && buttons) buttons->set_active(!drawers->inpe);
+  }
+};
+
 /// The thumb stick, the look area and the up and down buttons of the free camera.
-void camera_controls(engine::Object& canvas, gc::PlayerMovement& flyer) {
+void camera_controls(engine::Object& canvas, engine::Object& right, gc::PlayerMovement& flyer) {
   engine::Object& look = ui::make_element(&canvas, "Olhar");
   ui::Rect& r = rect_of(look);
   r.anchor_min = {0.25f, 0.35f};
@@ -309,7 +321,7 @@ void camera_controls(engine::Object& canvas, gc::PlayerMovement& flyer) {
   look.set_sibling_index(0);
   look.add<ui::TouchPad>().sensitivity = 0.15f;
   for (int dir : {1, -1}) {
-    ui::Button& b = ui::make_button(canvas, screens::theme(), dir > 0 ? "Subir" : "Descer",
+    ui::Button& b = ui::make_button(right, screens::theme(), dir > 0 ? "Subir" : "Descer",
                                     dir > 0 ? "arrow_upward" : "arrow_downward");
     screens::pin(b.object(), {1, 0}, {200, 90}, {-20, 360 + (dir > 0 ? 100.0f : 0.0f)});
     b.object().add<screens::HoldButton>().held = [f = engine::Ref<gc::PlayerMovement>(&flyer), dir](bool on) {
@@ -368,8 +380,13 @@ void editor_screen(gc::Construir& editor, gc::Gaveta& drawers, gc::Guiz& guiz, g
   Kit kit("Criativo", 5);
   editor.PanelHud = &kit.canvas();
   auto& flyer = *guiz.object().get<gc::PlayerMovement>();
-  camera_controls(kit.canvas(), flyer);
-  aim_tools(kit.canvas(), editor);
+  engine::Object& right = ui::make_element(&kit.canvas(), "Direita");
+  rect_of(right).stretch();
+  camera_controls(kit.canvas(), right, flyer);
+  aim_tools(right, editor);
+  auto& give_way = editor.object().add<GiveWayToInspector>();
+  give_way.drawers = &drawers;
+  give_way.buttons = &right;
   // The thumb stick lies under the drawers, which cover it while they are open.
   engine::Object& zone = ui::make_element(&kit.canvas(), "Analogico");
   screens::pin(zone, {0, 0}, {300, 300}, {40, 380});

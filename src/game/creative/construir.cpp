@@ -112,7 +112,9 @@ bool Construir::cast_from_camera(engine::Vec3& point) const {
 engine::Object* Construir::aimed_part() const {
   if (!camCriativo) return nullptr;
   engine::RaycastHit h;
-  if (!engine::Physics::raycast(camCriativo->position(), camCriativo->forward(), h, 1e30f, ~0u)) return nullptr;
+  // The gizmo stands at the selection, right under the cross: the tools look through its handles.
+  const uint32_t layers = guiz && guiz->layer != ~0u ? ~guiz->layer : ~0u;
+  if (!engine::Physics::raycast(camCriativo->position(), camCriativo->forward(), h, 1e30f, layers)) return nullptr;
   // Only what the player placed takes the tools; the ground and the scene stay as they are.
   for (engine::Object* o = &h.object(); o; o = o->parent())
     if (o->tag() == "ObjetoPai") return &h.object();
