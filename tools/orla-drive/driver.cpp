@@ -144,6 +144,22 @@ nlohmann::json vehicle_state() {
   return out;
 }
 
+/// Where the hips of the dead body nearest the player are, in metres (null without a player or a dead body).
+nlohmann::json nearest_dead_hips(const engine::Object* player) {
+  const engine::Object* best = nullptr;
+  float best_distance = 1e30f;
+  for (game::MASAIBrain* brain : engine::world().find_all<game::MASAIBrain>(true)) {
+    if (!player || !brain->Health_Script || brain->Health_Script->alive) continue;
+    const engine::Object* hips = brain->object().find("hips");
+    if (!hips) continue;
+    float d = engine::distance(hips->position(), player->position());
+    if (d < best_distance) best_distance = d, best = hips;
+  }
+  if (!best) return nullptr;
+  engine::Vec3 p = best->position();
+  return {p.x, p.y, p.z};
+}
+
 /// The people on foot: how many flee shots, chase the player (officers), aim their guns, run, and lie dead, and the
 /// nearest one's distance from the player in metres (null without a player or anyone).
 nlohmann::json people_state() {
@@ -162,6 +178,7 @@ nlohmann::json people_state() {
   nlohmann::json out = {{"fleeing", fleeing}, {"chasing", chasing}, {"aiming", aiming},
                         {"running", running}, {"dead", dead},       {"nearest", nullptr}};
   if (nearest < 1e29f) out["nearest"] = nearest;
+  out["dead_hips"] = nearest_dead_hips(player);
   return out;
 }
 

@@ -33,11 +33,11 @@ using engine::Object;
 using engine::ParticleSystem;
 using engine::Vec3;
 
-constexpr float kGunMass = 3;              ///< Kilograms, of a gun lying in the world.
-constexpr float kPickupRadius = 0.7f;      ///< Metres around a lying gun that count as reaching it.
-constexpr float kBloodSeconds = 2;         ///< Life of a hit box's blood.
-constexpr float kExplosionTrigger = 4;     ///< Metres: what the blast's volume reaches at once.
-constexpr float kExplosionPower = 150000;  ///< Newtons at the centre, falling off to the radius.
+constexpr float kGunMass = 3;             ///< Kilograms, of a gun lying in the world.
+constexpr float kPickupRadius = 0.7f;     ///< Metres around a lying gun that count as reaching it.
+constexpr float kBloodSeconds = 2;        ///< Life of a hit box's blood.
+constexpr float kExplosionTrigger = 4;    ///< Metres: what the blast's volume reaches at once.
+constexpr float kExplosionPower = 40000;  ///< Newtons at the centre, falling off to the radius.
 /// The gun points the way the fingers do, so that a clip's hand carries it along the forearm; the aim poses turn the
 /// hand back by as much, so that under inverse kinematics it points along the view.
 const Vec3 kAlongFingers{90, 0, 0};

@@ -24,7 +24,12 @@ PhysicsWorld* g_world = nullptr;
 PhysicsWorld* physics_world() { return g_world; }
 
 PhysicsWorld::PhysicsWorld() {
-  config_ = std::make_unique<btDefaultCollisionConfiguration>();
+  auto config = std::make_unique<btDefaultCollisionConfiguration>();
+  // A convex shape against a mesh's triangle finds one contact point a step, and the contacts kept from earlier
+  // steps fall away as soon as a small body turns a little: a pistol lying on the pavement would stand on a single
+  // point, rock, and sink through. Turning the shape slightly about the first point finds the rest of its face.
+  config->setConvexConvexMultipointIterations(kContactPointSearches, kContactPointsWanted);
+  config_ = std::move(config);
   dispatcher_ = make_dispatcher(*config_);
   broadphase_ = std::make_unique<btDbvtBroadphase>();
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();

@@ -156,6 +156,9 @@ class PhysicsWorld {
   void forget(Collider& c);
   void detach(Collider& c);
 
+  static constexpr int kContactPointSearches = 3;  ///< Turns of a shape that look for more contact points.
+  static constexpr int kContactPointsWanted = 3;   ///< Contacts below which a pair looks for more.
+
   std::unique_ptr<btCollisionConfiguration> config_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
   std::unique_ptr<btBroadphaseInterface> broadphase_;

@@ -14,7 +14,7 @@ namespace game {
 
 void ExplosionDeath::on_trigger_enter(engine::Collider& other) {
   const engine::Vec3 centre = object().position();
-  if (engine::Rigidbody* body = other.attached_rigidbody())
+  if (engine::Rigidbody* body = other.attached_rigidbody(); body && first_push(*body))
     body->add_explosion_force(power, centre, radius, kEntryUpwards, engine::ForceMode::Force);
   if (auto* box = other.object().get<Hitmark>())
     if (box->HealthScript && box->HealthScript->alive) box->HealthScript->Takedamage(kHitBoxDamage, nullptr);
@@ -22,8 +22,15 @@ void ExplosionDeath::on_trigger_enter(engine::Collider& other) {
     if (auto* police = engine::world().find_first<WantedLevelLink>())
       police->EscolherNivel(police->notorietyLevel() + 1);
   for (engine::Collider* near : engine::Physics::overlap_sphere(centre, radius))
-    if (engine::Rigidbody* body = near->attached_rigidbody())
+    if (engine::Rigidbody* body = near->attached_rigidbody(); body && first_push(*body))
       body->add_explosion_force(power, centre, radius, upwardsModifier, forcemode);
+}
+
+bool ExplosionDeath::first_push(engine::Rigidbody& body) {
+  for (const engine::Ref<engine::Rigidbody>& done : pushed_)
+    if (done == &body) return false;
+  pushed_.emplace_back(body);
+  return true;
 }
 
 void Launcher::on_start() {

@@ -339,3 +339,41 @@ TEST_F(PhysicsTest, ContinuousDetectionLetsAFastBodyRunOnTheGroundItTouches) {
   EXPECT_GT(car.object().position().z, 140);
   EXPECT_LT(car.object().position().z, 150) << "and stops at the wall";
 }
+
+TEST_F(PhysicsTest, AThinTiltedBodyDroppedOntoAGriddedMeshRestsOnIt) {
+  // A pavement of 8 m quads, and a pistol-sized box dropped from hand height: tilted, so that it lands on an edge
+  // or a corner, both with and without continuous detection.
+  auto mesh = std::make_shared<Mesh>();
+  const int n = 4;
+  for (int z = 0; z <= n; ++z)
+    for (int x = 0; x <= n; ++x) mesh->positions.push_back({(x - n / 2) * 8.0f, 0, (z - n / 2) * 8.0f});
+  std::vector<uint32_t> tris;
+  for (int z = 0; z < n; ++z)
+    for (int x = 0; x < n; ++x) {
+      uint32_t a = z * (n + 1) + x, b = a + 1, c = a + n + 1, d = c + 1;
+      tris.insert(tris.end(), {a, c, b, b, c, d});
+    }
+  mesh->submeshes = {tris};
+  mesh->recalculate_bounds();
+  world().create("pavement").add<MeshCollider>().mesh = mesh;
+  struct Drop {
+    Vec3 at, tilt;
+    bool continuous;
+  };
+  const Drop drops[] = {{{0.3f, 1, 0.3f}, {30, 0, 20}, false},   {{2.1f, 1, -1.7f}, {70, 15, 40}, false},
+                        {{-3, 1, 2.5f}, {10, 45, 80}, true},     {{5.2f, 1.2f, 5.1f}, {55, 0, 35}, true},
+                        {{-0.1f, 1, -6.3f}, {85, 30, 5}, false}, {{1.1f, 1.4f, 3.9f}, {40, 60, 60}, true}};
+  std::vector<Rigidbody*> guns;
+  for (const Drop& d : drops) {
+    Rigidbody& gun = box_body(d.at, {0.04f, 0.15f, 0.2f}, 3, "gun");
+    gun.object().set_rotation(euler(d.tilt));
+    if (d.continuous) gun.collision_detection = CollisionDetection::Continuous;
+    guns.push_back(&gun);
+  }
+  seconds(3);
+  for (size_t i = 0; i < guns.size(); ++i) {
+    float y = guns[i]->object().position().y;
+    EXPECT_GT(y, 0.0f) << "drop " << i << " fell through";
+    EXPECT_LT(y, 0.15f) << "drop " << i << " lies on the pavement";
+  }
+}

@@ -466,4 +466,31 @@ TEST_F(Explosions, OnlyLooseBodiesWithinTheRadiusArePushed) {
   EXPECT_EQ(held.object().position(), Vec3(0, 1, 4));
 }
 
+TEST_F(Explosions, ABodyIsPushedOnceHoweverManyOfItsCollidersTheBlastReaches) {
+  // Two bodies of the same mass at the same distance either side of the blast: one with a single box, one made of
+  // a dozen small boxes (as a pedestrian's hit boxes are).
+  auto body_at = [](Vec3 at, int boxes) -> Rigidbody& {
+    Object& o = world().create("corpo");
+    o.set_position(at);
+    for (int k = 0; k < boxes; ++k) {
+      Object& part = world().create("caixa", &o);
+      part.set_local_position({0, 0.1f * float(k - boxes / 2), 0});
+      part.add<BoxCollider>().size = Vec3(0.1f);
+    }
+    auto& b = o.add<Rigidbody>();
+    b.mass = 70;
+    b.use_gravity = false;
+    return b;
+  };
+  Rigidbody& whole = body_at({2, 1, 0}, 1);
+  Rigidbody& jointed = body_at({-2, 1, 0}, 12);
+  frames(2);
+  blast_at({0, 1, 0});
+  frames(3);
+  const float speed = length(whole.velocity());
+  ASSERT_GT(speed, 0.01f);
+  EXPECT_NEAR(length(jointed.velocity()), speed, 0.05f * speed);
+  EXPECT_LT(jointed.velocity().x, 0) << "away from the blast";
+}
+
 }  // namespace
