@@ -320,6 +320,7 @@ nlohmann::json Driver::state() const {
   s["graphics"] = graphics_state();
   s["faults"] = engine::fault_count();
   s["objects"] = engine::world().object_count();
+  if (map_server_) s["mapserver"] = map_server_->state();
   return s;
 }
 
@@ -389,6 +390,7 @@ bool Driver::execute(const std::vector<std::string>& w, std::string& error) {
     return wait_until(w[1], w[2], w[3], s, error);
   }
   if (cmd == "set") return cmd_set(w, error);
+  if (cmd == "mapserver") return cmd_map_server(w, error);
   if (cmd == "shot") return need(2, "shot FILE.png") && cmd_shot(w[1], error);
   if (cmd == "click") return need(2, "click TARGET") && cmd_click(w[1], error);
   if (cmd == "goto") return need(2, "goto TARGET") && cmd_goto(w[1], error);
@@ -746,5 +748,22 @@ bool Driver::cmd_set(const std::vector<std::string>& w, std::string& error) {
   }
   engine::settings().save();
   return true;
+}
+bool Driver::cmd_map_server(const std::vector<std::string>& w, std::string& error) {
+  if (w.size() > 2) {
+    error = "usage: mapserver [STATUS]";
+    return false;
+  }
+  int status = 200;
+  if (w.size() == 2) {
+    char* end = nullptr;
+    status = static_cast<int>(std::strtol(w[1].c_str(), &end, 10));
+    if (*end != '\0' || status < 100 || status > 599) {
+      error = "\"" + w[1] + "\" is no HTTP status";
+      return false;
+    }
+  }
+  map_server_ = std::make_unique<MapServer>();
+  return map_server_->start(options_.data_dir + "/../map-server", status, error);
 }
 }  // namespace drive

@@ -2,11 +2,13 @@
 // Plays the game from a script, a line at a time, stepping 1/60 s frames as fast as it can.
 
 #include <istream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/app/engine.h"
+#include "map_server.h"
 
 namespace drive {
 
@@ -52,10 +54,12 @@ class Driver {
   bool cmd_shot(const std::string& file, std::string& error);
   bool cmd_monkey(float seconds, std::string& error);
   bool cmd_set(const std::vector<std::string>& w, std::string& error);
+  bool cmd_map_server(const std::vector<std::string>& w, std::string& error);
 
   Options options_;
   engine::Engine engine_;
   bool launched_ = false;
+  std::unique_ptr<MapServer> map_server_;  ///< Started by a playthrough of the creative upload.
 };
 
 /// Splits a line into words; words with blanks go in double quotes. A '#' outside quotes starts a comment.

@@ -15,7 +15,7 @@ constexpr const char* kUsage =
     "  Commands: set KEY int|float|text VALUE, launch [SCENE], wait SECONDS, key NAME down|up|tap, type TEXT,\n"
     "  mouse DX DY, button left|right down|up|tap, pad CONTROL VALUE, touch ID down|move|up X Y|NAME [DX DY],\n"
     "  tilt X, click TARGET, goto TARGET, need hungry|thirst VALUE, give GUN, fuel UNITS, speed KMH,\n"
-    "  monkey SECONDS, shot FILE.png, state, expect "
+    "  monkey SECONDS, mapserver [STATUS] (an HTTPS map server on loopback), shot FILE.png, state, expect "
     "PATH OP VALUE,\n"
     "  until PATH OP VALUE SECONDS.\n";
 }

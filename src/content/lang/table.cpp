@@ -761,6 +761,7 @@ const Row kRows[] = {
     {"Caixa", "Box", "盒体", "बॉक्स", "Caja", "Boîte", "صندوق", "বাক্স", "Короб"},
     {"Malha", "Mesh", "网格", "मेश", "Malla", "Maillage", "شبكة", "মেশ", "Сетка"},
     {"Corpo", "Body", "刚体", "बॉडी", "Cuerpo", "Corps", "جسم", "বডি", "Тело"},
+    {"Na mira", "At the aim", "准星处", "निशाने पर", "En la mira", "Au viseur", "عند التصويب", "নিশানায়", "В прицеле"},
     {"Assistir", "Watch", "观看", "देखें", "Ver", "Regarder", "شاهد", "দেখুন", "Смотреть"},
     {"Mapa salvo.", "Map saved.", "地图已保存。", "नक्शा सहेजा गया।", "Mapa guardado.", "Carte enregistrée.",
      "حُفظت الخريطة.", "মানচিত্র সংরক্ষিত।", "Карта сохранена."},

@@ -298,8 +298,20 @@ void toolbar(Kit& kit, gc::Construir& editor, gc::Gaveta& drawers, gc::Guiz& gui
   });
 }
 
+/// The buttons on the right edge give way to the inspector drawer, which opens over them.
+class GiveWayToInspector final : public engine::Component {
+ public:
+  engine::Ref<gc::Gaveta> drawers;
+  engine::Ref<engine::Object> buttons;
+
+ private:
+  void on_frame() override {
+    if (drawers && buttons) buttons->set_active(!drawers->inpe);
+  }
+};
+
 /// The thumb stick, the look area and the up and down buttons of the free camera.
-void camera_controls(engine::Object& canvas, gc::PlayerMovement& flyer) {
+void camera_controls(engine::Object& canvas, engine::Object& right, gc::PlayerMovement& flyer) {
   engine::Object& look = ui::make_element(&canvas, "Olhar");
   ui::Rect& r = rect_of(look);
   r.anchor_min = {0.25f, 0.35f};
@@ -309,13 +321,40 @@ void camera_controls(engine::Object& canvas, gc::PlayerMovement& flyer) {
   look.set_sibling_index(0);
   look.add<ui::TouchPad>().sensitivity = 0.15f;
   for (int dir : {1, -1}) {
-    ui::Button& b = ui::make_button(canvas, screens::theme(), dir > 0 ? "Subir" : "Descer",
+    ui::Button& b = ui::make_button(right, screens::theme(), dir > 0 ? "Subir" : "Descer",
                                     dir > 0 ? "arrow_upward" : "arrow_downward");
     screens::pin(b.object(), {1, 0}, {200, 90}, {-20, 360 + (dir > 0 ? 100.0f : 0.0f)});
     b.object().add<screens::HoldButton>().held = [f = engine::Ref<gc::PlayerMovement>(&flyer), dir](bool on) {
       if (f) f->MoveCimaBaixo(on ? dir : 0);
     };
   }
+}
+
+/// The physics tools of the aim, over the up and down buttons: each acts a moment after its press on the placed
+/// object at the centre of the view.
+void aim_tools(engine::Object& canvas, gc::Construir& editor) {
+  struct Tool {
+    const char* label;
+    const char* icon;
+    const char* operation;
+  };
+  const Tool tools[3] = {{"Corpo", "sports_volleyball", "Rigidbody"},
+                         {"Malha", "grid_on", "MeshCollider"},
+                         {"Caixa", "check_box_outline_blank", "BoxCollider"}};
+  for (int i = 0; i < 3; ++i) {
+    ui::Button& b = ui::make_button(canvas, screens::theme(), tools[i].label, tools[i].icon);
+    b.object().name = std::string("Mira ") + tools[i].operation;
+    screens::pin(b.object(), {1, 0}, {200, 80}, {-20, 580 + 90.0f * i});
+    auto& call = b.object().add<gc::Function>();
+    call.destino = &editor.object();
+    call.NameFunction = tools[i].operation;
+    b.on_click.add([f = engine::Ref<gc::Function>(&call)] {
+      if (f) f->Func();
+    });
+  }
+  ui::Text& head =
+      ui::make_text(canvas, screens::theme(), "Na mira", screens::theme().small_size, ui::TextAnchor::MiddleCenter);
+  screens::pin(head.object(), {1, 0}, {200, 50}, {-20, 850});
 }
 
 void ad_prompt(gc::Construir& editor) {
@@ -341,7 +380,13 @@ void editor_screen(gc::Construir& editor, gc::Gaveta& drawers, gc::Guiz& guiz, g
   Kit kit("Criativo", 5);
   editor.PanelHud = &kit.canvas();
   auto& flyer = *guiz.object().get<gc::PlayerMovement>();
-  camera_controls(kit.canvas(), flyer);
+  engine::Object& right = ui::make_element(&kit.canvas(), "Direita");
+  rect_of(right).stretch();
+  camera_controls(kit.canvas(), right, flyer);
+  aim_tools(right, editor);
+  auto& give_way = editor.object().add<GiveWayToInspector>();
+  give_way.drawers = &drawers;
+  give_way.buttons = &right;
   // The thumb stick lies under the drawers, which cover it while they are open.
   engine::Object& zone = ui::make_element(&kit.canvas(), "Analogico");
   screens::pin(zone, {0, 0}, {300, 300}, {40, 380});
@@ -401,6 +446,8 @@ void build_editor() {
   editor.navegacao = &nav;
   editor.HudJogo = core.hud;
   editor.CameraJogo = &core.camera->object();
+  // While playing, the placed objects far from the camera rest, as the edit camera's culling does while editing.
+  core.camera->object().add<gc::Otimizacao>();
   gc::Guiz& guiz = edit_camera(editor);
   editor.GuizmoPosition = &engine::world().create("GuizmoPosition");
   editor_screen(editor, drawers, guiz, picker);

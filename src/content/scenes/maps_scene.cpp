@@ -144,7 +144,7 @@ void upload(Panel& tab, gc::Projetos& p) {
   author.character_limit = 40;
   p.inputAutor = &author;
   ui::Button& send = row.button("ENVIAR", p, &gc::Projetos::OK, "send", true);
-  send.object().name = "Enviar";
+  send.object().name = "EnviarMapa";
   p.enviar = &send;
   author.object().set_active(false);
   send.object().set_active(false);
@@ -208,35 +208,40 @@ void build_maps_menu() {
     for (int k = 0; k < 4; ++k) panels[k]->set_active(k == i);
   };
   auto pr = engine::Ref<gc::Projetos>(&projetos);
-  tabs.button(
-      "Meus mapas", [show] { show(0); }, "map");
-  tabs.button(
-      "Importados",
-      [show, pr] {
-        show(1);
-        if (pr) pr->MapasImportados();
-      },
-      "folder");
-  tabs.button(
-      "Baixar",
-      [show, pr] {
-        show(2);
-        if (pr) pr->BaixarMapas();
-      },
-      "download");
-  tabs.button(
-      "Enviar",
-      [show, pr] {
-        show(3);
-        if (pr) pr->UploadMapa();
-      },
-      "cloud_upload");
+  auto tab = [&tabs, pr](const char* label, const char* icon, std::function<void()> act) {
+    ui::Button& b = tabs.button(label, std::move(act), icon);
+    b.object().set_tag("BotoesMenu");
+    // The tab's mark: an underline, lighter on the tab whose list is open.
+    ui::Image& mark = ui::make_image(b.object(), {0, 0, 0, 1}, "Marca");
+    mark.raycast_target = false;
+    mark.object().add<ui::LayoutElement>().ignore_layout = true;
+    mark.object().set_sibling_index(0);
+    screens::pin(mark.object(), {0.5f, 0}, {300, 8}, {0, 6});
+    b.on_click.add([pr, ref = engine::Ref<engine::Object>(&b.object())] {
+      if (pr && ref) pr->BotoesMenuDinamica(*ref);
+    });
+    return &b.object();
+  };
+  engine::Object* first = tab("Meus mapas", "map", [show] { show(0); });
+  tab("Importados", "folder", [show, pr] {
+    show(1);
+    if (pr) pr->MapasImportados();
+  });
+  tab("Baixar", "download", [show, pr] {
+    show(2);
+    if (pr) pr->BaixarMapas();
+  });
+  tab("Enviar", "cloud_upload", [show, pr] {
+    show(3);
+    if (pr) pr->UploadMapa();
+  });
   tabs.button(
       "Voltar",
       [] {
         if (auto* loader = engine::world().find_first<game::Carregar>()) loader->Cena("Menu");
       },
       "arrow_back");
+  projetos.BotoesMenuDinamica(*first);
   show(0);
   confirm_and_notice(projetos);
   projetos.LoadCriativo.add([] {

@@ -48,9 +48,11 @@ void stop_text_input();
 void set_cursor_captured(bool captured);
 bool cursor_captured();
 /// Lets the mouse stand in for one finger: its left button and moves become a touch, and the mouse itself then
-/// sees only where the pointer is.
-void set_mouse_as_touch(bool on);
+/// sees only where the pointer is. on_desktop: the finger is a pointer's on a desktop, not a touchscreen's.
+void set_mouse_as_touch(bool on, bool on_desktop = false);
 bool mouse_as_touch();
+/// The finger that the mouse holds while it stands in for one on a desktop; -1 otherwise.
+int desktop_mouse_finger();
 
 // Injection. With a window these become platform events, so they take the path that real input takes; without one
 // they are queued for the next frame just the same. Positions are screen points from the bottom left.

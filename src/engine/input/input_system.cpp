@@ -50,6 +50,7 @@ struct System {
   std::map<SDL_FingerID, int> fingers;  ///< Platform finger to finger id.
   int mouse_finger = -1;
   bool mouse_as_touch = false;
+  bool mouse_finger_on_desktop = false;  ///< The mouse's finger is a pointer's, not a touchscreen's.
   bool captured = false;
   std::string text;
   std::optional<Vec2> injected_pointer;  ///< Where injected mouse events put the pointer before they are applied.
@@ -504,6 +505,7 @@ void stop_devices() {
   if (s.captured && s.window) SDL_SetRelativeMouseMode(SDL_FALSE);
   s.captured = false;
   s.mouse_as_touch = false;
+  s.mouse_finger_on_desktop = false;
   if (s.subsystems) SDL_QuitSubSystem(s.subsystems);
   s.subsystems = 0;
   s.queued.clear();
@@ -591,14 +593,16 @@ void set_cursor_captured(bool captured) {
 }
 bool cursor_captured() { return sys().captured; }
 
-void set_mouse_as_touch(bool on) {
+void set_mouse_as_touch(bool on, bool on_desktop) {
   if (!on && sys().mouse_finger >= 0) {
     sys().touchscreen->end_touch(sys().mouse_finger, sys().mouse->position());
     sys().mouse_finger = -1;
   }
   sys().mouse_as_touch = on;
+  sys().mouse_finger_on_desktop = on && on_desktop;
 }
 bool mouse_as_touch() { return sys().mouse_as_touch; }
+int desktop_mouse_finger() { return sys().mouse_finger_on_desktop ? sys().mouse_finger : -1; }
 
 bool inject_key(std::string_view name, bool down) {
   int code = Keyboard::key_code(name);

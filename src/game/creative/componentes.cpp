@@ -57,4 +57,11 @@ void Componentes::Rigidbody() {
   if (!had_empty) rb.push_back(body);
 }
 
+void Function::Func() {
+  call_after(NameFunction, kDelay, [this] {
+    if (!destino) return;
+    if (auto* editor = destino->get<Construir>()) editor->Chamar(NameFunction);
+  });
+}
+
 }  // namespace game::creative

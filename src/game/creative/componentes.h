@@ -2,6 +2,7 @@
 // The inspector's physics buttons: fresh box or mesh colliders round the selection's drawn parts, and a body for
 // the selection.
 
+#include <string>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -31,6 +32,16 @@ class Componentes final : public engine::Component {
  private:
   /// Takes the editor's selection and its drawn parts; false without a selection.
   bool take_selection();
+};
+
+/// A button's call of an editor operation by its name, a second after the press.
+class Function final : public engine::Component {
+ public:
+  static constexpr float kDelay = 1;    ///< Seconds.
+  engine::Ref<engine::Object> destino;  ///< The object that holds the editor.
+  std::string NameFunction;
+
+  void Func();
 };
 
 }  // namespace game::creative

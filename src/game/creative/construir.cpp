@@ -59,6 +59,7 @@ std::vector<engine::Renderer*> renderers_under(engine::Object& o) { return o.get
 void Construir::on_start() {
   centralObj = object().get<CentralObj>();
   gaveta = object().get<Gaveta>();
+  touch_run_ = engine::input::mouse_as_touch() && engine::input::desktop_mouse_finger() < 0;
   if (AvisoAnuncio) AvisoAnuncio->set_active(false);
   if (AnunciosInitialize::instance) AnunciosInitialize::instance->MostrarInter();
   build_catalogue();
@@ -106,6 +107,60 @@ bool Construir::cast_from_camera(engine::Vec3& point) const {
   if (!engine::Physics::raycast(camCriativo->position(), camCriativo->forward(), h, 1e30f, ~0u)) return false;
   point = h.point;
   return true;
+}
+
+engine::Object* Construir::aimed_part() const {
+  if (!camCriativo) return nullptr;
+  engine::RaycastHit h;
+  // The gizmo stands at the selection, right under the cross: the tools look through its handles.
+  const uint32_t layers = guiz && guiz->layer != ~0u ? ~guiz->layer : ~0u;
+  if (!engine::Physics::raycast(camCriativo->position(), camCriativo->forward(), h, 1e30f, layers)) return nullptr;
+  // Only what the player placed takes the tools; the ground and the scene stay as they are.
+  for (engine::Object* o = &h.object(); o; o = o->parent())
+    if (o->tag() == "ObjetoPai") return &h.object();
+  return nullptr;
+}
+
+void Construir::Rigidbody() {
+  if (engine::Object* o = aimed_part(); o && !o->get<engine::Rigidbody>()) o->add<engine::Rigidbody>();
+}
+
+void Construir::MeshCollider() {
+  engine::Object* o = aimed_part();
+  auto* drawn = o ? o->get<engine::MeshRenderer>() : nullptr;
+  if (drawn && drawn->mesh) o->add<engine::MeshCollider>().mesh = drawn->mesh;
+}
+
+void Construir::BoxCollider() {
+  engine::Object* o = aimed_part();
+  if (!o) return;
+  auto& box = o->add<engine::BoxCollider>();
+  if (auto* drawn = o->get<engine::MeshRenderer>(); drawn && drawn->mesh) {
+    box.center = drawn->mesh->bounds.center();
+    box.size = drawn->mesh->bounds.size();
+  }
+}
+
+bool Construir::Chamar(const std::string& name) {
+  static const std::pair<const char*, void (Construir::*)()> kOps[] = {
+      {"ChamarAnuncio", &Construir::ChamarAnuncio},
+      {"Centralizar", &Construir::Centralizar},
+      {"AtualizarLabel", &Construir::AtualizarLabel},
+      {"Destroy", &Construir::Destroy},
+      {"AtualizarContentTexts", &Construir::AtualizarContentTexts},
+      {"Jogar", &Construir::Jogar},
+      {"Edicao", &Construir::Edicao},
+      {"Salvar", &Construir::Salvar},
+      {"Rigidbody", &Construir::Rigidbody},
+      {"MeshCollider", &Construir::MeshCollider},
+      {"BoxCollider", &Construir::BoxCollider}};
+  for (const auto& [op, method] : kOps)
+    if (name == op) {
+      (this->*method)();
+      return true;
+    }
+  engine::log_warning("O editor não tem a operação {}", name);
+  return false;
 }
 
 void Construir::Instanciar(const Objeto& entry) {
@@ -261,6 +316,11 @@ void Construir::AtualizarLabel() {
 
 void Construir::on_frame() { bind_inspector(); }
 
+void Construir::on_destroy() {
+  // Leaving the scene while editing gives the mouse back to the menus.
+  if (!touch_run_) engine::input::set_mouse_as_touch(false);
+}
+
 void Construir::bind_inspector() {
   const bool inspector_open = gaveta && gaveta->inpe;
   if (!ObjetoSelecionado) {
@@ -369,8 +429,12 @@ void Construir::show_editing(bool editing) {
   if (CameraJogo) CameraJogo->set_active(!editing);
   if (HudJogo) HudJogo->set_active(!editing);
   pedestrians_live(!editing);
-  // While editing the mouse stands in for a finger; while playing it aims again.
-  engine::input::set_mouse_as_touch(editing);
+  // While editing the mouse stands in for a finger, still a desktop's pointer; while playing it aims again. A run
+  // whose mouse is a touchscreen's finger keeps it so.
+  if (touch_run_)
+    engine::input::set_mouse_as_touch(true);
+  else
+    engine::input::set_mouse_as_touch(editing, true);
 }
 
 void Construir::Jogar() {

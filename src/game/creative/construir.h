@@ -115,6 +115,13 @@ class Construir final : public engine::Component {
   void Salvar();
   void Abrir();
   const Objeto* PesquisarTodos(const std::string& Nome) const;
+  /// The physics tools of the aim: a body, a mesh collider or a box collider for the placed object that the edit
+  /// camera looks at.
+  void Rigidbody();
+  void MeshCollider();
+  void BoxCollider();
+  /// Runs the operation of that name that takes no argument; false for a name that is none.
+  bool Chamar(const std::string& name);
 
   /// The map's file, from the "File" setting; empty when that names no map of the data folder.
   std::string caminho() const;
@@ -124,6 +131,7 @@ class Construir final : public engine::Component {
  private:
   void on_start() override;
   void on_frame() override;
+  void on_destroy() override;
   void build_catalogue();
   void place(const Objeto& entry, engine::Vec3 at, bool from_prompt);
   void bind_inspector();
@@ -133,10 +141,14 @@ class Construir final : public engine::Component {
   void show_editing(bool editing);
   void tell(const std::string& message);
   bool cast_from_camera(engine::Vec3& point) const;
+  /// The part of a placed object that the edit camera looks at, or null for none or for the scene's own ground.
+  engine::Object* aimed_part() const;
   /// The records of the placed objects, in placement order.
   std::vector<MapRecord> records() const;
   /// A file whose records were skipped is copied aside once, before the first save overwrites it.
   bool keep_damaged_ = false;
+  /// The run plays by touch, with the mouse as its finger, in play mode too.
+  bool touch_run_ = false;
 };
 
 /// Builds the parent of a new placement round its renderers, and moves it to the hit point.

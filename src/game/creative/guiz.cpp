@@ -174,6 +174,14 @@ void Guiz::drag() {
   }
 }
 
+void Otimizacao::on_frame() {
+  objetos = engine::world().find_all_with_tag("ObjetoPai");
+  const engine::Vec3 here = object().position();
+  for (engine::Object* parent : objetos)
+    if (parent->child_count() > 0)
+      parent->child(0)->set_active(engine::distance(parent->position(), here) <= distancia);
+}
+
 void otmi::on_start() {
   if (!construir) construir = engine::world().find_first<Construir>();
 }

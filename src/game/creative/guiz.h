@@ -2,6 +2,7 @@
 // The edit mode's touch gizmo and its free flying camera, and the distance culling of placed objects.
 
 #include <string>
+#include <vector>
 
 #include "engine/core/ref.h"
 #include "engine/input/touchscreen.h"
@@ -65,6 +66,16 @@ class Guiz final : public engine::Component {
   void idle_colours();
   void drag();
   engine::Object* active_set() const;
+};
+
+/// Shows a placed object only while it is within `distancia` of this object, finding the placements by their tag.
+class Otimizacao final : public engine::Component {
+ public:
+  std::vector<engine::Object*> objetos;  ///< The placements found this frame.
+  float distancia = 300;                 ///< Metres.
+
+ private:
+  void on_frame() override;
 };
 
 /// Shows a placed object only while it is within `distancia` of this object (the edit camera).

@@ -190,7 +190,9 @@ void SwitchScheme::follow_mouse() {
 
 void SwitchScheme::follow_touch() {
   bool finger = false;
-  for (const auto& t : engine::input::touchscreen().touches()) finger = finger || t.down();
+  // The mouse standing in for a finger on a desktop is still the keyboard-and-mouse player.
+  const int pointer = engine::input::desktop_mouse_finger();
+  for (const auto& t : engine::input::touchscreen().touches()) finger = finger || (t.down() && t.finger_id != pointer);
   if (!finger) return;
   engine::input::Gamepad* pad = engine::input::Gamepad::current();
   bool gamepad_holds = useGamepad && !GamepadDevices.empty() && pad && pad->native() && checkScheme(m_Gamepad);

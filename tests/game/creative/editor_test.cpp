@@ -217,6 +217,44 @@ TEST_F(EditorTest, ThePhysicsButtonsWorkOnTheSelection) {
   EXPECT_EQ(editor.ObjetoSelecionado->get_all<engine::Rigidbody>().size(), 1u);
 }
 
+TEST_F(EditorTest, TheAimToolsActOnAPlacementAMomentAfterThePress) {
+  Construir& editor = make_editor();
+  editor.Instanciar(entry(editor, "Banco"));  // the camera now frames it
+  frames(1);
+  engine::Object& placed = *editor.pontosCentrais[0];
+  auto& call = engine::world().create("Botao").add<Function>();
+  call.destino = &editor.object();
+  call.NameFunction = "Rigidbody";
+  call.Func();
+  seconds(0.5f);
+  EXPECT_TRUE(placed.get_all_in_children<engine::Rigidbody>().empty());
+  seconds(0.6f);
+  EXPECT_EQ(placed.get_all_in_children<engine::Rigidbody>().size(), 1u);
+  // Aimed at the ground, the tools leave the scene alone; a name that is no operation does nothing.
+  editor.camCriativo->set_position({60, 20, 60});
+  editor.camCriativo->set_euler({90, 0, 0});
+  editor.Rigidbody();
+  editor.BoxCollider();
+  engine::Object& floor = *engine::world().find("Floor");
+  EXPECT_EQ(floor.get<engine::Rigidbody>(), nullptr);
+  EXPECT_EQ(floor.get_all<engine::BoxCollider>().size(), 1u);
+  EXPECT_FALSE(editor.Chamar("Nada"));
+}
+
+TEST_F(EditorTest, FarPlacementsRestWhileNearOnesShow) {
+  Construir& editor = make_editor();
+  editor.Instanciar(entry(editor, "Banco"));
+  engine::Object& placed = *editor.pontosCentrais[0]->child(0);
+  engine::Object& viewer = engine::world().create("Olho");
+  viewer.add<Otimizacao>().distancia = 50;
+  viewer.set_position({200, 0, 0});
+  frames(1);
+  EXPECT_FALSE(placed.active_self());
+  viewer.set_position({10, 0, 0});
+  frames(1);
+  EXPECT_TRUE(placed.active_self());
+}
+
 TEST_F(EditorTest, AMissingFileOpensEmpty) {
   Construir& editor = make_editor();
   EXPECT_TRUE(editor.pontosCentrais.empty());

@@ -44,6 +44,20 @@ TEST_F(SchemeSwitch, StartsOnKeyboardAndFollowsTheLastUsedDevice) {
                                                 deviceType::Touchscreen, deviceType::KeyboardAndMouse}));
 }
 
+TEST_F(SchemeSwitch, TheMouseAsAFingerSwitchesOnlyWhereItStandsForATouchscreen) {
+  wire_scene();
+  for (bool desktop : {true, false}) {
+    input::set_mouse_as_touch(true, desktop);
+    input::inject_mouse_position(300, 300);
+    input::inject_mouse_button("left", true);
+    frames(2);
+    input::inject_mouse_button("left", false);
+    frames(2);
+    EXPECT_EQ(scheme(), desktop ? "Keyboard" : "Touch") << "on a desktop: " << desktop;
+  }
+  input::set_mouse_as_touch(false);
+}
+
 TEST_F(SchemeSwitch, SticksAloneDoNotSwitchButTriggersAndTheDpadDo) {
   wire_scene();
   pad("leftStick/x", 1);
