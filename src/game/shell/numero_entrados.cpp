@@ -20,9 +20,14 @@ void NumeroEntrados::on_load() {
 }
 
 void NumeroEntrados::AtualizarDineiro() {
-  const std::string cash = std::to_string(engine::settings().get_int(keys::kDinheiroCash));
+  shown_ = engine::settings().get_int(keys::kDinheiroCash);
+  const std::string cash = std::to_string(shown_);
   for (auto& t : ExibirDinheiro)
     if (t) t->set(cash);
+}
+
+void NumeroEntrados::on_frame() {
+  if (engine::settings().get_int(keys::kDinheiroCash) != shown_) AtualizarDineiro();
 }
 
 void NumeroEntrados::AtualizarSlider() {

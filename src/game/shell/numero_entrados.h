@@ -30,6 +30,10 @@ class NumeroEntrados final : public engine::Component {
 
  private:
   void on_load() override;
+  /// A purchase or a reward in the menu changes the saved balance: the displays follow it.
+  void on_frame() override;
+
+  int shown_ = 0;  ///< The balance the displays show.
 };
 
 }  // namespace game

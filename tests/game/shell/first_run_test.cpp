@@ -1,6 +1,7 @@
 // The first run's values: the starting cash and the view distance are saved once, and a later run keeps both.
 
 #include "engine/storage/settings.h"
+#include "engine/ui/text.h"
 #include "game/character/camera_far.h"
 #include "game/game_fixture.h"
 #include "game/shell/numero_entrados.h"
@@ -29,6 +30,22 @@ TEST_F(FirstRun, SavesTheStartingCashAndViewDistanceOnceAndALaterRunKeepsWhatWas
   open_menu();
   EXPECT_EQ(settings().get_int("DinheiroCash", -1), 300);
   EXPECT_FLOAT_EQ(settings().get_float(game::CameraFar::kFarKey, -1), 0.7f);
+}
+
+TEST_F(FirstRun, TheCashDisplaysFollowAPurchaseMadeInTheMenu) {
+  ui::Text* shown = nullptr;
+  {
+    BuildScope build;
+    auto& values = world().create("NumeroEntrados").add<game::NumeroEntrados>();
+    values.DinheiroCash = 1500;
+    shown = &world().create("Saldo").add<ui::Text>();
+    values.ExibirDinheiro.push_back(shown);
+  }
+  frames(1);
+  EXPECT_EQ(shown->text, "1500");
+  settings().set_int("DinheiroCash", 950);
+  frames(1);
+  EXPECT_EQ(shown->text, "950");
 }
 
 }  // namespace
